@@ -20,6 +20,7 @@ constexpr LONG ERROR_OUTOFMEMORY = 14;
 constexpr LONG ERROR_INVALID_PARAMETER = 87;
 constexpr LONG ERROR_MORE_DATA = 234;
 constexpr LONG ERROR_NO_MORE_ITEMS = 259;
+constexpr LONG ERROR_KEY_DELETED = 1018;
 constexpr LONG ERROR_KEY_HAS_CHILDREN = 1020;
 
 constexpr HRESULT HRESULT_FROM_WIN32(LONG e) {
@@ -27,6 +28,7 @@ constexpr HRESULT HRESULT_FROM_WIN32(LONG e) {
 }
 
 enum : DWORD { REG_NONE = 0, REG_SZ = 1, REG_EXPAND_SZ = 2, REG_BINARY = 3, REG_DWORD = 4, REG_MULTI_SZ = 7 };
+enum : DWORD { REG_CREATED_NEW_KEY = 1, REG_OPENED_EXISTING_KEY = 2 };
 enum : DWORD { KEY_QUERY_VALUE = 0x1, KEY_SET_VALUE = 0x2, KEY_ENUMERATE_SUB_KEYS = 0x8, KEY_READ = 0x20019, KEY_WRITE = 0x20006, KEY_ALL_ACCESS = 0xF003F };
 
 // Subkey paths may hold several components separated by '\'.
@@ -36,7 +38,8 @@ PLATFORM_API LONG RegCreateKeyExW(HKEY key, const OLECHAR* subKey, DWORD reserve
 PLATFORM_API LONG RegCloseKey(HKEY key);
 // Enumerates subkeys by index in the order they were created. `nameChars` holds the
 // buffer size in characters on entry (terminator included) and the name length on return.
-// ERROR_MORE_DATA when the buffer is too small; ERROR_NO_MORE_ITEMS past the end.
+// ERROR_MORE_DATA (with the name length in `nameChars`) when the buffer is too small;
+// ERROR_NO_MORE_ITEMS past the end.
 PLATFORM_API LONG RegEnumKeyExW(HKEY key, DWORD index, OLECHAR* name, DWORD* nameChars, DWORD* reserved,
                                 OLECHAR* cls, DWORD* clsChars, void* lastWrite);
 // `dataBytes` holds the buffer size in bytes on entry and the value size on return
