@@ -44,3 +44,9 @@ HRESULT CoCreateInstance(REFCLSID clsid, ComPtr<T>* out, DWORD context = CLSCTX_
 // A class factory over a creation function, for classes registered in-process and for
 // the DllGetClassObject of a library.
 PLATFORM_API HRESULT CreateClassFactory(HRESULT (*create)(REFIID riid, void** ppv), IClassFactory** out);
+// The same, for a library's DllGetClassObject: the factory counts itself and every
+// server lock in `moduleCount` (the library's live-object counter) while it lives, so
+// that the library's DllCanUnloadNow keeps the library loaded while a factory or lock
+// is held.
+PLATFORM_API HRESULT CreateClassFactory(HRESULT (*create)(REFIID riid, void** ppv), std::atomic<long>* moduleCount,
+                                        IClassFactory** out);

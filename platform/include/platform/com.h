@@ -302,6 +302,9 @@ PLATFORM_API void SysFreeString(BSTR s);
 PLATFORM_API std::uint32_t SysStringLen(BSTR s);
 // Number of BSTRs allocated and not yet freed in this process (for leak tests).
 PLATFORM_API long SysLiveStringCount();
+// Number of the platform's own COM objects alive (collections, pictures, class
+// factories, plus server locks held on platform factories), for leak tests.
+PLATFORM_API long PlatformLiveObjectCount();
 
 // Owns one BSTR. A default-constructed BStr holds the null string.
 class BStr {
