@@ -1,6 +1,8 @@
 // GUID text forms, BSTR, VARIANT, SAFEARRAY and per-thread error information.
 #include "platform/com.h"
 
+#include "nocase.h"
+
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
@@ -240,26 +242,15 @@ struct Number {
 
 bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char16_t x = a[i], y = b[i];
-        if (x >= u'A' && x <= u'Z') x = x - u'A' + u'a';
-        if (y >= u'A' && y <= u'Z') y = y - u'A' + u'a';
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // Reads a string as a number ("  -12", "3.5", "1e3", "True"/"False"); invariant format.
 HRESULT parseNumber(std::u16string_view s, Number* n) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    if (equalsNoCase(s, u"true")) {
+    if (platform_detail::sameNoCase(s, u"true")) {
         *n = Number{Number::Signed, -1};
         return S_OK;
     }
-    if (equalsNoCase(s, u"false")) {
+    if (platform_detail::sameNoCase(s, u"false")) {
         *n = Number{Number::Signed, 0};
         return S_OK;
     }

@@ -2,6 +2,8 @@
 // subkeys in creation order and named values, reached through Win32-shaped calls.
 #include "platform/registry.h"
 
+#include "nocase.h"
+
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -48,18 +50,7 @@ Tree& tree() {
     return t;
 }
 
-char16_t fold(char16_t c) {
-    if (c >= u'a' && c <= u'z') return c - u'a' + u'A';
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // Latin-1 letters
-    return c;
-}
-
-bool sameName(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (fold(a[i]) != fold(b[i])) return false;
-    return true;
-}
+using platform_detail::sameNoCase;
 
 std::u16string_view viewOf(const OLECHAR* s) { return s ? std::u16string_view(s) : std::u16string_view(); }
 
@@ -98,13 +89,13 @@ std::vector<std::u16string_view> components(std::u16string_view path) {
 
 std::shared_ptr<Node>* findChild(Node& n, std::u16string_view name) {
     for (auto& c : n.children)
-        if (sameName(c->name, name)) return &c;
+        if (sameNoCase(c->name, name)) return &c;
     return nullptr;
 }
 
 Value* findValue(Node& n, std::u16string_view name) {
     for (auto& v : n.values)
-        if (sameName(v.name, name)) return &v;
+        if (sameNoCase(v.name, name)) return &v;
     return nullptr;
 }
 
