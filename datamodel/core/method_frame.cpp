@@ -17,6 +17,16 @@ bool any(std::initializer_list<bool> operands) {
     return result;
 }
 
+void putMethodLabel(const MethodItemPtr& Obj, std::u16string_view label) {
+    BStr text(label);
+    check(required(Obj)->put_Label(text.get()));
+}
+
+void putMethodHelp(const MethodItemPtr& Obj, std::u16string_view help) {
+    BStr text(help);
+    check(required(Obj)->put_Help(text.get()));
+}
+
 // ---------------------------------------------------------------------------
 // Locals
 // ---------------------------------------------------------------------------

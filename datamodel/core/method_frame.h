@@ -98,6 +98,11 @@ struct Text {
 bool all(std::initializer_list<bool> operands);
 bool any(std::initializer_list<bool> operands);
 
+// Method attributes, set in this order: MethodItem.Label, then MethodItem.Help where the
+// method has one.
+void putMethodLabel(const MethodItemPtr& Obj, std::u16string_view label);
+void putMethodHelp(const MethodItemPtr& Obj, std::u16string_view help);
+
 class MethodFrame {
 public:
     MethodFrame(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel, BSTR& Name, ItemHandlePtr& Obj,
