@@ -1,0 +1,153 @@
+// Manufacturer identification codes of the HART common tables, in the one-byte form
+// (private_label_distributor takes 80 of its texts from it) and the two-byte form.
+#include "common_tables/reserved_texts.h"
+#include "core/code_table.h"
+#include "core/item_functions.h"
+
+namespace dm {
+
+namespace {
+
+// A name with a romanised Japanese segment either repeats the name as one Latin passage
+// or spells it in kana; the others are English only.
+constexpr Entry kCompanyIdentificationCode[] = {
+    {1, u"1111"},
+    {2, u"Allen Bradley|kt|.b.Allen Bradley.e."},
+    {3, u"Ametek|kt|.b.Ametek.e."},
+    {4, u"Analog Devices|kt|.b.Analog Devices.e."},
+    {5, u"Elsag Bailey"},
+    {6, u"Beckman|kt|beltukumann"},
+    {7, u"Bell Microsensor|kt|.b.Bell Microsensor.e."},
+    {8, u"Bourns|kt|.b.Bourns.e."},
+    {9, u"Bristol Babcock|kt|.b.Bristol Babcock.e."},
+    {10, u"Brooks Instrument|kt|burultukusu innsuturumennto"},
+    {11, u"Chessell|kt|.b.Chessell.e."},
+    {12, u"Combustion Engineering|kt|.b.Combustion Engineering.e."},
+    {13, u"Daniel Industries|kt|.b.Daniel Industries.e."},
+    {14, u"Delta|kt|.b.Delta.e."},
+    {15, u"Dieterich Standard|kt|.b.Dieterich Standard.e."},
+    {16, u"Dohrmann|kt|.b.Dohrmann.e."},
+    {17, u"Endress & Hauser|kt|.b.Endress & Hauser.e."},
+    {18, u"Elsag Bailey"},
+    {19, u"Fisher Controls|kt|fwiltusya- konntoro-rusu"},
+    {20, u"Foxboro|kt|.b.Foxboro.e."},
+    {21, u"Fuji|kt|huzidennki"},
+    {22, u"Elsag Bailey"},
+    {23, u"Honeywell|kt|.b.Honeywell.e."},
+    {24, u"ITT Barton|kt|.b.ITT Barton.e."},
+    {25, u"Kay Ray/Sensall|kt|.b.Kay Ray/Sensall.e."},
+    {26, u"Kent|kt|.b.Kent.e."},
+    {27, u"Leeds & Northrup|kt|.b.Leeds & Northrup.e."},
+    {28, u"Leslie|kt|.b.Leslie.e."},
+    {29, u"M-System Co.|kt|.b.M-.e.sisutemu"},
+    {30, u"Measurex|kt|.b.Measurex.e."},
+    {31, u"Micro Motion|kt|maikuro mo-syonn"},
+    {32, u"Moore Industries|kt|.b.Moore Industries.e."},
+    {33, u"Moore Products|kt|.b.Moore Products.e."},
+    {34, u"Ohkura Electric|kt|ookuradennki"},
+    {35, u"Paine|kt|.b.Paine.e."},
+    {36, u"Rochester Instrument Systems|kt|.b.Rochester Instrument Systems.e."},
+    {37, u"Ronan|kt|.b.Ronan.e."},
+    {38, u"Rosemount|kt|ro-zumaunnto"},
+    {39, u"Peek Measurement"},
+    {40, u"Schlumberger|kt|.b.Schlumberger.e."},
+    {41, u"Sensall|kt|.b.Sensall.e."},
+    {42, u"Siemens|kt|si-mennsu"},
+    {43, u"Camille Bauer|kt|.b.Camille Bauer.e."},
+    {44, u"Toshiba|kt|tousiba"},
+    {45, u"Transmation|kt|.b.Transmation.e."},
+    {46, u"Rosemount Analytic|kt|ro-zumaunnto anarithikaru"},
+    {47, u"Valmet|kt|.b.Valmet.e."},
+    {48, u"Valtek|kt|.b.Valtek.e."},
+    {49, u"Varec|kt|.b.Varec.e."},
+    {50, u"Viatran|kt|.b.Viatran.e."},
+    {51, u"Weed|kt|.b.Weed.e."},
+    {52, u"Westinghouse|kt|.b.Westinghouse.e."},
+    {53, u"Xomox|kt|zo-moltukusu"},
+    {54, u"Yamatake|kt|yamatake hanewheru"},
+    {55, u"Yokogawa|kt|yokogawadennki"},
+    {56, u"Nuovo Pignone|kt|.b.Nuovo Pignone.e."},
+    {57, u"Promac|kt|.b.Promac.e."},
+    {58, u"Exac Corporation|kt|.b.Exac Corporation.e."},
+    {59, u"KDG Mobrey|kt|.b.KDG Mobrey.e."},
+    {60, u"Arcom Control Systems|kt|.b.Arcom Control Systems.e."},
+    {61, u"Princo|kt|.b.Princo.e."},
+    {62, u"Smar|kt|.b.Smar.e."},
+    {63, u"FOXBORO ECKARDT"},
+    {64, u"Measurement Technology|kt|.b.Measurement Technology.e."},
+    {65, u"Applied System Technologies|kt|.b.Applied System Technologies.e."},
+    {66, u"Samson|kt|.b.Samson.e."},
+    {67, u"Sparling Instruments|kt|.b.Sparling Instruments.e."},
+    {68, u"Fireye|kt|.b.Fireye.e."},
+    {69, u"Krohne|kt|.b.Krohne.e."},
+    {70, u"Betz|kt|.b.Betz.e."},
+    {71, u"Druck|kt|.b.Druck.e."},
+    {72, u"SOR|kt|.b.SOR.e."},
+    {73, u"Elcon Instruments|kt|.b.Elcon Instruments.e."},
+    {74, u"EMCO|kt|.b.EMCO.e."},
+    {75, u"Termiflex Corporation|kt|.b.Termiflex Corporation.e."},
+    {76, u"VAF Instruments|kt|.b.VAF Instruments.e."},
+    {77, u"Westlock Controls|kt|.b.Westlock Controls.e."},
+    {78, u"Drexelbrook|kt|.b.Drexelbrook.e."},
+    {79, u"Saab Tank Control"},
+    {80, u"K-TEK|kt|.b.K-TEK.e."},
+    {81, u"Flowdata|kt|.b.Flowdata.e."},
+    {82, u"Draeger|kt|.b.Draeger.e."},
+    {83, u"Raytek|kt|.b.Raytek.e."},
+    {84, u"Meridian Instruments|kt|.b.Meridian Instruments.e."},
+    {85, u"BTG|kt|.b.BTG.e."},
+    {86, u"Magnetrol|kt|.b.Magnetrol.e."},
+    {87, u"Neles Controls"},
+    {88, u"Milltronics|kt|.b.Milltronics.e."},
+    {89, u"HELIOS|kt|.b.HELIOS.e."},
+    {90, u"Anderson Instrument Company"},
+    {91, u"INOR"},
+    {92, u"ROBERTSHAW"},
+    {93, u"PEPPERL+FUCHS"},
+    {94, u"ACCUTECH"},
+    {95, u"Flow Measurement, Inc."},
+    {96, u"KAMSTRUP"},
+    {97, u"Knick"},
+    {98, u"VEGA"},
+    {99, u"MTS Systems Corp."},
+    {100, u"Oval|kt|o-baru"},
+    {101, u"Masoneilan-Dresser"},
+    {102, u"BESTA"},
+    {103, u"Ohmart"},
+    {104, u"Harold Beck and Sons, Inc."},
+    {105, u"rittmeyer instrumentation"},
+    {106, u"Rossel Messtechnik"},
+    {107, u"WIKA"},
+    {108, u"Bopp&Reuther Heinrichs"},
+    {109, u"PR Electronics"},
+    {110, u"Jordan Controls, Inc."},
+    {111, u"Valcom s.r.l."},
+    {112, u"US ELECTRIC MOTORS"},
+    {113, u"Apparatebau Hundsbach"},
+    {229, u"TLO"},
+    {250, kNotUsed},
+    {251, kNone},
+    {252, kUnknown},
+    {253, kSpecial},
+};
+
+}  // namespace
+
+VariableItemPtr VarAttrs_company_identification_code(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel,
+                                                     VariableItemPtr& Obj) {
+    return describeCodeTable(
+        Kernel, ComponentModel, Obj,
+        {.order = CodeTableOrder::ValuesFirst, .size = 1, .max = 253, .entries = kCompanyIdentificationCode});
+}
+
+VariableItemPtr VarAttrs_company_identification_code_H7(const KernelPtr& Kernel,
+                                                        const ComponentModelPtr& ComponentModel,
+                                                        VariableItemPtr& Obj) {
+    static constexpr Entry entries[] = {
+        {24937, u"TLO"},
+    };
+    return describeCodeTable(Kernel, ComponentModel, Obj,
+                             {.order = CodeTableOrder::ValuesFirst, .size = 2, .max = 24937, .entries = entries});
+}
+
+}  // namespace dm
