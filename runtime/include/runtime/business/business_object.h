@@ -1,0 +1,124 @@
+// The runtime components the DTM entry library calls, scripted for tests and the host:
+// the runtime's business object (the DTM's inner object), its persistence object
+// ("QORSDTMWrapperAdapterHART.Persistence") and a frame container.
+#pragma once
+
+#include "fdt_interfaces/fdt.h"
+#include "platform/class_registry.h"
+#include "platform/com.h"
+#include "platform/persist.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// One call received by a scripted component: the member as COM names it and the [in]
+// arguments as text (strings as they came, "null" for a null string or object).
+struct BusinessCall {
+    std::string member;
+    std::vector<std::u16string> args;
+};
+
+struct GuidLess {
+    bool operator()(const GUID& a, const GUID& b) const;
+};
+
+// A test-only interface that the entry object does not implement, so that queries for it
+// reach the business object's own pointer.
+struct IBusinessObjectProbe : IUnknown {
+    static constexpr GUID iid = make_guid("{6A0F3C2E-5B1D-4E8A-9C47-2D8E1F0B7A31}");
+    // The creation number of the object (1 for the first object of its class).
+    virtual HRESULT Instance(std::int32_t* number) = 0;
+
+protected:
+    ~IBusinessObjectProbe() = default;
+};
+
+// What every business object of one registered class does, and what it received.
+struct BusinessScript {
+    // Interfaces the objects refuse (the FDT interfaces, IInternalFDT12Util,
+    // IPersistPropertyBag, IPersistStream, IBusinessObjectProbe are offered otherwise).
+    std::set<GUID, GuidLess> refused;
+    // The out value of `Environment`.
+    VARIANT_BOOL environmentResult = VARIANT_TRUE;
+    // The answer of `GetInformation` and its HRESULT.
+    std::u16string information;
+    HRESULT informationResult = S_OK;
+    // Members that return a failure code instead of S_OK.
+    std::vector<std::pair<std::string, HRESULT>> results;
+    // Members that raise a C++ exception (a fault crossing the interface).
+    std::set<std::string> raising;
+    // The device data: given by GetPersistentData, saved to a property bag, replaced by
+    // SetPersistentData and property-bag Load, appended to by Import.
+    std::vector<std::uint8_t> data;
+    // Everything received, in order, by all objects of the class.
+    std::vector<BusinessCall> calls;
+    std::int32_t created = 0;
+
+    std::size_t count(std::string_view member) const;
+    // The calls of one member, in order.
+    std::vector<BusinessCall> of(std::string_view member) const;
+    HRESULT resultOf(std::string_view member) const;
+};
+
+// Registers a business-object class under a ProgID (HKCR\<ProgID>\CLSID and an in-process
+// class factory) for as long as it lives.
+class BusinessObjectClass {
+public:
+    BusinessObjectClass(std::u16string progId, const CLSID& clsid, std::shared_ptr<BusinessScript> script);
+    ~BusinessObjectClass();
+    BusinessObjectClass(const BusinessObjectClass&) = delete;
+    BusinessObjectClass& operator=(const BusinessObjectClass&) = delete;
+    BusinessScript& script() { return *script_; }
+
+private:
+    std::u16string progId_;
+    std::shared_ptr<BusinessScript> script_;
+    DWORD cookie_ = 0;
+};
+
+// The runtime's persistence object: properties added by name, and all of them as one
+// byte array through IInternalFDT12Util.
+struct PersistenceScript {
+    bool offersUtil = true;
+    std::vector<BusinessCall> calls;
+    // The type of the VARIANT each GetProperty call received, before it was filled.
+    std::vector<VARTYPE> receivedTypes;
+    std::size_t count(std::string_view member) const;
+};
+
+// Registers the persistence object under "QORSDTMWrapperAdapterHART.Persistence" for as
+// long as it lives.
+class PersistenceAdapterClass {
+public:
+    explicit PersistenceAdapterClass(std::shared_ptr<PersistenceScript> script = std::make_shared<PersistenceScript>());
+    ~PersistenceAdapterClass();
+    PersistenceAdapterClass(const PersistenceAdapterClass&) = delete;
+    PersistenceAdapterClass& operator=(const PersistenceAdapterClass&) = delete;
+    PersistenceScript& script() { return *script_; }
+    static constexpr GUID clsid = make_guid("{0E7C2B51-8F3A-4C1D-A6E2-5B9D4F0C8A17}");
+
+private:
+    std::shared_ptr<PersistenceScript> script_;
+    DWORD cookie_ = 0;
+};
+
+// The persistent-data format of the persistence object: per property its name, VARTYPE
+// and value (VT_I4 or VT_BSTR; other values are kept as their text). Exposed so tests
+// can build and read byte arrays.
+std::vector<std::uint8_t> EncodeProperties(const std::vector<std::pair<std::u16string, Variant>>& properties);
+// False when the bytes are not a well-formed property list.
+bool DecodeProperties(std::span<const std::uint8_t> bytes, std::vector<std::pair<std::u16string, Variant>>* out);
+
+// The frame's container as the entry object meets it.
+struct ContainerScript {
+    bool grantsReleaseSink = true;
+    std::vector<BusinessCall> calls;
+};
+ComPtr<IUnknown> CreateFrameContainer(std::shared_ptr<ContainerScript> script);
+
+}  // namespace rt

@@ -1,0 +1,146 @@
+// Running a method: the script that stands in for the user and the device, the log of
+// the builtins a method called, a method's character-array local, and the per-run
+// method context (MethodContext and MethodContextExtension on one object).
+#pragma once
+
+#include "platform/collection.h"
+#include "runtime/model.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace rt {
+
+// What the user and the device answer during method runs of one session.
+struct MethodScript {
+    // The device's answer to one Send: byte 0 and byte 1 of the status buffer.
+    struct SendAnswer {
+        std::uint8_t responseCode = 0;
+        std::uint8_t deviceStatus = 0;
+    };
+    // The device's answer to GetMoreStatus (command 48).
+    struct MoreStatusAnswer {
+        std::vector<std::uint8_t> status;  // into the Status buffer
+        std::vector<std::uint8_t> data;    // into the Data buffer
+    };
+
+    // Results of Acknowledge, in order; 0 when none is queued.
+    std::deque<std::int32_t> acknowledgements;
+    // 0-based indices chosen by SelectFromList, in order; the call fails with
+    // E_UNEXPECTED when none is queued (the user would be left waiting).
+    std::deque<std::int32_t> choices;
+    // Values entered through GetDevVarValue, in order, assigned to the variable asked for;
+    // when none is queued the variable keeps its value.
+    std::deque<Variant> values;
+    // Answers per HART command number, one per Send in order; the last one repeats; with
+    // none the device answers 0, 0.
+    std::map<std::int32_t, std::deque<SendAnswer>> sends;
+    // Answers of GetMoreStatus in order; the last one repeats; with none all bytes are 0.
+    std::deque<MoreStatusAnswer> moreStatus;
+    // Item ids for VarId by variable name; others get their registration position (1-based)
+    // or 0 when not registered.
+    std::map<std::u16string, std::int16_t> varIds;
+    // The top-level method is aborted after its n-th builtin (0: never).
+    int abortAfterStep = 0;
+    // The context refuses MethodContextExtension.
+    bool refuseExtension = false;
+    // A run that makes more builtin calls than this fails with E_ABORT (guards loops that
+    // wait for an answer the script does not give).
+    int maxSteps = 10000;
+};
+
+// The builtins that method runs called, in order, over all contexts of a session.
+struct DialogEntry {
+    std::string method;              // the context's method name
+    std::string builtin;             // "Acknowledge", "PublishLocals", ...
+    std::vector<std::string> args;   // rendered like trace arguments
+    std::string result;              // rendered result, "" when none
+    // PublishLocals only: key and VARIANT type ("BYREF|I4") of each published local.
+    std::vector<std::pair<std::string, std::string>> locals;
+    std::string text() const;  // "loop_test: Acknowledge(\"text\", I2:0) -> 0"
+};
+struct Dialog {
+    std::vector<DialogEntry> entries;
+    std::vector<std::string> lines() const;
+    // The entries of one builtin, in order.
+    std::vector<DialogEntry> of(std::string_view builtin) const;
+    void clear() { entries.clear(); }
+};
+
+class MethodLocalBufferObject : public RuntimeObject<hart::MethodLocalBuffer> {
+public:
+    MethodLocalBufferObject() : RuntimeObject("MethodLocalBuffer") {}
+    HRESULT put_Capacity(std::int32_t Capacity) override;
+    HRESULT put_Text(BSTR Text) override;
+    HRESULT get_Text(BSTR* out) override;
+    HRESULT ByteAt(std::int32_t Index, std::uint8_t* out) override;
+
+    std::optional<std::int32_t> capacity;
+    std::u16string text;  // the whole text, also beyond the capacity
+    // Sets the buffer to these bytes (one character per byte), as a device answer does.
+    void setBytes(const std::vector<std::uint8_t>& bytes);
+};
+
+class MethodContextObject : public RuntimeObject<hart::MethodContext, hart::MethodContextExtension> {
+public:
+    MethodContextObject(std::shared_ptr<SessionState> state, std::u16string method, bool topLevel);
+    std::string description() const override;  // "MethodContext[loop_test]"
+    HRESULT QueryInterface(REFIID riid, void** ppv) override;
+
+    HRESULT PublishLocals(ICollection** Locals) override;
+    HRESULT get_Aborted(VARIANT_BOOL* out) override;
+    HRESULT get_AbortMethods(hart::ItemRefList** out) override;
+    HRESULT Acknowledge(BSTR Text, VARIANT* Ids, std::int32_t* out) override;
+    HRESULT Delay(std::int32_t Seconds, BSTR Text, VARIANT* Ids) override;
+    HRESULT GetDevVarValue(BSTR Prompt, VARIANT* Ids, BSTR VariableName, std::int32_t* out) override;
+    HRESULT PutMessage(BSTR Text, VARIANT* Ids) override;
+    HRESULT SelectFromList(BSTR Prompt, VARIANT* Ids, BSTR Options, std::int32_t* out) override;
+    HRESULT Send(std::int32_t Command, hart::MethodLocalBuffer** Status, std::int32_t* out) override;
+    HRESULT SendCommand(std::int32_t Command, std::int32_t* out) override;
+    HRESULT SendCommandTrans(std::int32_t Command, std::int32_t Transaction, std::int32_t* out) override;
+    HRESULT GetMoreStatus(hart::MethodLocalBuffer** Status, hart::MethodLocalBuffer** Data,
+                          std::int32_t* out) override;
+    HRESULT DisplayResponseStatus(std::int32_t Command, std::int16_t ResponseCode) override;
+    HRESULT DisplayXmtrStatus(BSTR VariableName, std::int16_t Value) override;
+    HRESULT VarId(BSTR VariableName, std::int16_t* out) override;
+    HRESULT ProcessAbort() override;
+    HRESULT GetDictionaryString(BSTR Text, BSTR* out) override;
+    HRESULT AddAbortMethod(BSTR MethodName, VARIANT_BOOL* out) override;
+    HRESULT RemoveAbortMethod(BSTR MethodName, VARIANT_BOOL* out) override;
+    HRESULT AssignFloat(BSTR VariableName, float Value, VARIANT_BOOL* out) override;
+    HRESULT FAssign(BSTR VariableName, float Value, VARIANT_BOOL* out) override;
+    HRESULT IAssign(BSTR VariableName, std::int16_t Value, VARIANT_BOOL* out) override;
+    HRESULT VAssign(BSTR DestName, BSTR SourceName, VARIANT_BOOL* out) override;
+    HRESULT FloatValue(BSTR VariableName, double* out) override;
+    HRESULT FVarValue(BSTR VariableName, double* out) override;
+    HRESULT IntValue(BSTR VariableName, std::int16_t* out) override;
+    HRESULT IVarValue(BSTR VariableName, std::int16_t* out) override;
+    HRESULT SaveValues(std::int32_t* out) override;
+    HRESULT SetDeviceStatusHandling(std::uint8_t Mask, std::int32_t Action) override;
+    HRESULT SetResponseCodesHandling(std::int32_t Action) override;
+    HRESULT SetXmtrDeviceStatusHandling(std::uint8_t Mask, std::int32_t Action) override;
+    HRESULT SetXmtrResponseCodesHandling(std::int32_t Action) override;
+    HRESULT SetNoDeviceHandling(std::int32_t Action) override;
+
+    std::u16string method;
+    bool aborted = false;
+    std::vector<std::u16string> abortMethods;  // queued abort methods, in order
+    int steps = 0;                             // builtins called so far
+
+private:
+    // Runs one builtin: traced like every call, logged in the dialog, counted as a step.
+    template <class Body, class... Args>
+    HRESULT builtin(const char* name, Body&& body, const Args&... args) noexcept;
+    DialogEntry& log(const char* name, std::vector<std::string> args);
+    void step();
+    ComPtr<class VariableItemObject> variable(BSTR name) const;
+    Variant valueOf(BSTR name) const;
+    bool assign(BSTR name, const Variant& value);
+
+    std::shared_ptr<SessionState> state_;
+    bool topLevel_;
+};
+
+}  // namespace rt
