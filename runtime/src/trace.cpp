@@ -30,7 +30,7 @@ std::vector<std::string> Trace::lines() const {
 std::vector<Call> Trace::of(std::string_view member, std::string_view kind) const {
     std::vector<Call> out;
     for (const auto& c : calls_)
-        if (c.member == member && (kind.empty() || c.kind == kind)) out.push_back(c);
+        if ((member.empty() || c.member == member) && (kind.empty() || c.kind == kind)) out.push_back(c);
     return out;
 }
 

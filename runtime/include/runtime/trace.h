@@ -40,7 +40,8 @@ class Trace {
 public:
     const std::vector<Call>& calls() const { return calls_; }
     std::vector<std::string> lines() const;
-    // The calls of one member (optionally of one runtime class), in order.
+    // The calls of one member (any member when empty), optionally only on objects of one
+    // runtime class, in order.
     std::vector<Call> of(std::string_view member, std::string_view kind = {}) const;
     std::size_t count(std::string_view member, std::string_view kind = {}) const;
     void clear() { calls_.clear(); }
