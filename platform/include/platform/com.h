@@ -449,6 +449,11 @@ struct SAFEARRAY {
     std::uint32_t cbElements;
     void* pvData;
 };
+// Element values are passed as OLE Automation passes them: for VT_BSTR the BSTR itself,
+// for VT_UNKNOWN/VT_DISPATCH the interface pointer itself, for VT_VARIANT a VARIANT*,
+// otherwise a pointer to the value. Put stores a copy (new BSTR, new reference, deep
+// VARIANT copy) and frees the element it replaces; Get writes a copy the caller owns into
+// uninitialised storage. An index outside the bounds gives DISP_E_BADINDEX.
 PLATFORM_API SAFEARRAY* SafeArrayCreateVector(VARTYPE vt, std::int32_t lowerBound, std::uint32_t count);
 PLATFORM_API HRESULT SafeArrayDestroy(SAFEARRAY* sa);
 PLATFORM_API HRESULT SafeArrayCopy(SAFEARRAY* sa, SAFEARRAY** out);
