@@ -86,6 +86,7 @@ public:
 class MethodContextObject : public RuntimeObject<hart::MethodContext, hart::MethodContextExtension> {
 public:
     MethodContextObject(std::shared_ptr<SessionState> state, std::u16string method, bool topLevel);
+    ~MethodContextObject() override;
     std::string description() const override;  // "MethodContext[loop_test]"
     HRESULT QueryInterface(REFIID riid, void** ppv) override;
 
