@@ -1,4 +1,4 @@
-// The data-model library as a module: its live-object and server-lock counts (what
+// The data-model library as a module: its live-object and server-lock count (what
 // DllCanUnloadNow answers from), the file it was loaded from, and its resources.
 #pragma once
 
@@ -11,17 +11,14 @@
 namespace dm {
 
 // The Module of every creatable object of the library (see ComObject in platform/com.h).
+// The class factories count themselves and every server lock here as well.
 struct ServerModule {
     static std::atomic<long>& objects() {
         static std::atomic<long> count{0};
         return count;
     }
-    static std::atomic<long>& locks() {
-        static std::atomic<long> count{0};
-        return count;
-    }
-    // True while no object of the library is alive and no server lock is held.
-    static bool canUnload() { return objects() == 0 && locks() == 0; }
+    // True while no object or factory of the library is alive and no server lock is held.
+    static bool canUnload() { return objects() == 0; }
 };
 
 // The full path of the file this library was loaded from, found anew on every call.

@@ -4,6 +4,7 @@
 #include "core/kernel_information.h"
 #include "core/module.h"
 
+#include "platform/class_registry.h"
 #include "platform/registry.h"
 
 #include <string>
@@ -20,36 +21,6 @@ constexpr std::u16string_view TypeLibName = u"KVX_ORVEL_TULO";
 constexpr std::u16string_view TypeLibVersion = u"1.0";
 // The standard marshaller of automation interfaces.
 constexpr GUID CLSID_PSOAInterface = make_guid("{00020424-0000-0000-C000-000000000046}");
-
-// Factories are not objects of the library: a held factory alone does not keep it loaded,
-// a server lock does.
-struct FactoryModule {
-    static std::atomic<long>& objects() {
-        static std::atomic<long> count{0};
-        return count;
-    }
-};
-
-class ClassFactory final : public ComObject<FactoryModule, IClassFactory> {
-public:
-    explicit ClassFactory(HRESULT (*create)(REFIID, void**)) : create_(create) {}
-    HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        *ppv = nullptr;
-        if (outer) return CLASS_E_NOAGGREGATION;
-        return create_(riid, ppv);
-    }
-    HRESULT LockServer(int lock) override {
-        if (lock)
-            ++ServerModule::locks();
-        else
-            --ServerModule::locks();
-        return S_OK;
-    }
-
-private:
-    HRESULT (*create_)(REFIID, void**);
-};
 
 struct ServerClass {
     const CLSID& clsid;
@@ -140,7 +111,11 @@ DM_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv) {
         create = &dm::CreateKernelInformation;
     else
         return CLASS_E_CLASSNOTAVAILABLE;
-    return com_boundary([&] { return make_com<dm::ClassFactory>(create)->QueryInterface(riid, ppv); });
+    return com_boundary([&] {
+        ComPtr<IClassFactory> factory;
+        check(CreateClassFactory(create, &dm::ServerModule::objects(), factory.put()));
+        return factory->QueryInterface(riid, ppv);
+    });
 }
 
 DM_EXPORT HRESULT DllCanUnloadNow() { return dm::ServerModule::canUnload() ? S_OK : S_FALSE; }
