@@ -340,7 +340,8 @@ HRESULT MethodContextObject::GetDictionaryString(BSTR Text, BSTR* out) {
         "GetDictionaryString",
         [&] {
             // The English text: everything before the first language segment.
-            const auto text = BStr::copy(Text).view();
+            const BStr copy = BStr::copy(Text);
+            const auto text = copy.view();
             const auto english = text.substr(0, std::min(text.find(u'|'), text.size()));
             BStr result(english);
             required(out) = result.detach();
