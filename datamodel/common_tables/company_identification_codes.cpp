@@ -128,7 +128,7 @@ constexpr Entry kCompanyIdentificationCode[] = {
     {250, kNotUsed},
     {251, kNone},
     {252, kUnknown},
-    {253, kSpecial},
+    {253, kSpcl},
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ VariableItemPtr VarAttrs_unique_device_type_code(const KernelPtr& Kernel, const 
                                                  VariableItemPtr& Obj) {
     static constexpr Entry entries[] = {
         {0, u"ASCII Term|fr|Term ASCII|kt|.b.ASCII Term.e."},
-        {253, kSpecial},
+        {253, kSpcl},
         {254, u"Expansion|fr|Expansion|de|Expansion|kt|kakutyou"},
     };
     return describeCodeTable(Kernel, ComponentModel, Obj,

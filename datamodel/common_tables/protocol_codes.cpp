@@ -17,7 +17,7 @@ VariableItemPtr VarAttrs_burst_mode_control_code(const KernelPtr& Kernel, const 
         {250, kNotUsed},
         {251, kNone},
         {252, kUnknown},
-        {253, kSpecial},
+        {253, kSpcl},
     };
     return describeCodeTable(Kernel, ComponentModel, Obj,
                              {.order = CodeTableOrder::ValuesFirst, .size = 1, .max = 253, .entries = entries});
@@ -32,7 +32,7 @@ VariableItemPtr VarAttrs_physical_signaling_codes(const KernelPtr& Kernel, const
         {2, u"RS-485|fr|RS 485|kt|.b.RS-485.e."},
         {3, u"RS-232|fr|RS 232|de|RS-232|kt|.b.RS-232.e.",
          u"Standards designation.|fr|D?signation standard.|de|Standard Schnittstelle.|kt|hyouzyunn meisyou"},
-        {6, kSpecial},
+        {6, kSpcl},
     };
     return describeCodeTable(Kernel, ComponentModel, Obj,
                              {.order = CodeTableOrder::ValuesFirst, .size = 1, .max = 6, .entries = entries});
@@ -59,7 +59,7 @@ VariableItemPtr VarAttrs_operating_mode_code(const KernelPtr& Kernel, const Comp
         {250, kNotUsed},
         {251, kNone},
         {252, kUnknown},
-        {253, kSpecial},
+        {253, kSpcl},
     };
     return describeCodeTable(Kernel, ComponentModel, Obj,
                              {.order = CodeTableOrder::ValuesFirst, .size = 1, .max = 253, .entries = entries});

@@ -9,6 +9,6 @@ namespace dm {
 inline constexpr MultiLanguageText kNotUsed = u"Not used|fr|Non utilis?|de|Nicht verwendet|kt|siyousinai";
 inline constexpr MultiLanguageText kNone = u"None|fr|N?ant|de|Kein|kt|nasi";
 inline constexpr MultiLanguageText kUnknown = u"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn";
-inline constexpr MultiLanguageText kSpecial = u"Spcl|fr|Sp?cial|de|Sonder|kt|supesyaru";
+inline constexpr MultiLanguageText kSpcl = u"Spcl|fr|Sp?cial|de|Sonder|kt|supesyaru";
 
 }  // namespace dm

@@ -58,7 +58,7 @@ constexpr Entry kMaterialCode[] = {
     {250, kNotUsed},
     {251, kNone},
     {252, kUnknown},
-    {253, kSpecial},
+    {253, kSpcl},
 };
 
 }  // namespace
@@ -90,7 +90,7 @@ VariableItemPtr VarAttrs_transfer_function_code(const KernelPtr& Kernel, const C
         {250, kNotUsed},
         {251, kNone},
         {252, kUnknown},
-        {253, kSpecial},
+        {253, kSpcl},
     };
     return describeCodeTable(Kernel, ComponentModel, Obj,
                              {.order = CodeTableOrder::ValuesFirst, .size = 1, .max = 253, .entries = entries});
@@ -113,7 +113,7 @@ VariableItemPtr VarAttrs_alarm_selection_code(const KernelPtr& Kernel, const Com
         {250, kNotUsed},
         {251, kNone},
         {252, kUnknown},
-        {253, kSpecial},
+        {253, kSpcl},
     };
     return describeCodeTable(Kernel, ComponentModel, Obj,
                              {.order = CodeTableOrder::ValuesFirst, .size = 1, .max = 253, .entries = entries});
@@ -129,7 +129,7 @@ VariableItemPtr VarAttrs_write_protect_code(const KernelPtr& Kernel, const Compo
         {250, kNotUsed},
         {251, kNone},
         {252, kUnknown},
-        {253, kSpecial},
+        {253, kSpcl},
     };
     return describeCodeTable(Kernel, ComponentModel, Obj,
                              {.order = CodeTableOrder::ValuesFirst, .size = 1, .max = 253, .entries = entries});

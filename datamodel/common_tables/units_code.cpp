@@ -174,7 +174,7 @@ constexpr Entry kUnitsCode[] = {
     {250, kNotUsed},
     {251, kNone},
     {252, kUnknown},
-    {253, kSpecial},
+    {253, kSpcl},
 };
 
 }  // namespace
