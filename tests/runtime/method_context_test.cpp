@@ -1,0 +1,159 @@
+// The method context answers builtins from the session's script and variables, keeps the
+// abort list and the aborted state, and logs every builtin in order.
+#include "support/runtime_fixture.h"
+
+#include "platform/class_registry.h"
+#include "platform/collection.h"
+
+namespace rt_test {
+namespace {
+
+class MethodContextTest : public RuntimeTest {
+protected:
+    void TearDown() override {
+        contexts.clear();
+        RuntimeTest::TearDown();
+    }
+    ComPtr<hart::MethodContext> open(const char16_t* method) {
+        hart::ItemHandle* obj = nullptr;
+        BStr name(method);
+        ComPtr<IDispatch> out;
+        EXPECT_EQ(S_OK, session->componentModel()->GetMethodContext(&obj, name.addr(), out.put()));
+        auto context = out.query<hart::MethodContext>();
+        contexts.push_back(context);
+        return context;
+    }
+    static std::vector<std::uint8_t> bytes(const ComPtr<hart::MethodLocalBuffer>& b) {
+        auto* o = rt::impl<rt::MethodLocalBufferObject>(b);
+        return {o->text.begin(), o->text.end()};
+    }
+    std::vector<ComPtr<hart::MethodContext>> contexts;
+};
+
+TEST_F(MethodContextTest, AnswersFromTheScriptAndTheVariables) {
+    session->addVariable("a", Variant::i2(5));
+    session->addVariable("b");
+    auto& script = session->script();
+    script.acknowledgements = {7};
+    script.choices = {2};
+    script.sends[1] = {{0, 0}, {6, 64}};
+    script.values.push_back(Variant::r4(4.5f));
+    auto ctx = open(u"loop_test");
+    BStr text(u"Text|de|Text"), options(u"a;b;c"), a(u"a"), b(u"b"), nothing(u"!Nothing!");
+    Variant noIds = Variant::i2(0);
+
+    std::int32_t result = -1;
+    ASSERT_EQ(S_OK, ctx->Acknowledge(text.get(), &noIds, &result));
+    EXPECT_EQ(7, result);
+    ASSERT_EQ(S_OK, ctx->Acknowledge(text.get(), &noIds, &result));
+    EXPECT_EQ(0, result);
+    ASSERT_EQ(S_OK, ctx->SelectFromList(text.get(), &noIds, options.get(), &result));
+    EXPECT_EQ(2, result);
+    EXPECT_EQ(E_UNEXPECTED, ctx->SelectFromList(text.get(), &noIds, options.get(), &result));
+
+    ComPtr<hart::MethodLocalBuffer> status;
+    ASSERT_EQ(S_OK, CoCreateInstance(hart::CLSID_MethodLocalBuffer, &status));
+    std::vector<std::vector<std::uint8_t>> seen;
+    for (int pass = 0; pass < 3; ++pass) {
+        ASSERT_EQ(S_OK, ctx->Send(1, status.addr(), &result));
+        seen.push_back(bytes(status));
+    }
+    EXPECT_EQ((std::vector<std::vector<std::uint8_t>>{{0, 0}, {6, 64}, {6, 64}}), seen);
+
+    ASSERT_EQ(S_OK, ctx->GetDevVarValue(text.get(), &noIds, b.get(), &result));
+    double f = 0;
+    ASSERT_EQ(S_OK, ctx->FloatValue(b.get(), &f));
+    EXPECT_EQ(4.5, f);
+    std::int16_t i = 0;
+    ASSERT_EQ(S_OK, ctx->IntValue(a.get(), &i));
+    EXPECT_EQ(5, i);
+    VARIANT_BOOL done = VARIANT_FALSE;
+    ASSERT_EQ(S_OK, ctx->IAssign(a.get(), 9, &done));
+    EXPECT_EQ(VARIANT_TRUE, done);
+    ASSERT_EQ(S_OK, ctx->VAssign(b.get(), a.get(), &done));
+    ASSERT_EQ(S_OK, ctx->FVarValue(b.get(), &f));
+    EXPECT_EQ(9.0, f);
+    ASSERT_EQ(S_OK, ctx->IAssign(nothing.get(), 1, &done));
+    EXPECT_EQ(VARIANT_FALSE, done);
+    ASSERT_EQ(S_OK, ctx->VarId(b.get(), &i));
+    EXPECT_EQ(2, i);
+    BStr english;
+    ASSERT_EQ(S_OK, ctx->GetDictionaryString(text.get(), english.put()));
+    EXPECT_EQ(u"Text", english.view());
+
+    const auto lines = session->dialog().lines();
+    ASSERT_EQ(16u, lines.size());
+    EXPECT_EQ("loop_test: Acknowledge(\"Text|de|Text\", I2:0) -> 7", lines[0]);
+    EXPECT_EQ("loop_test: Send(1, MethodLocalBuffer#" + std::to_string(rt::impl<rt::MethodLocalBufferObject>(status)->id()) +
+                  ") -> 0 [6, 64]",
+              lines[5]);
+    EXPECT_EQ("loop_test: GetDevVarValue(\"Text|de|Text\", I2:0, \"b\") -> 0 R4:4.5", lines[7]);
+    EXPECT_EQ("loop_test: IAssign(\"!Nothing!\", 1) -> False", lines[13]);
+}
+
+TEST_F(MethodContextTest, AbortListStepsAndProcessAbort) {
+    session->script().abortAfterStep = 2;
+    auto top = open(u"loop_test");
+    BStr first(u"return_to_normal"), second(u"warning_message");
+    VARIANT_BOOL done = VARIANT_FALSE, aborted = VARIANT_TRUE;
+    ASSERT_EQ(S_OK, top->AddAbortMethod(first.get(), &done));
+    ASSERT_EQ(S_OK, top->get_Aborted(&aborted));
+    EXPECT_EQ(VARIANT_FALSE, aborted);
+    ASSERT_EQ(S_OK, top->AddAbortMethod(second.get(), &done));
+    ASSERT_EQ(S_OK, top->AddAbortMethod(first.get(), &done));
+    ASSERT_EQ(S_OK, top->get_Aborted(&aborted));
+    EXPECT_EQ(VARIANT_TRUE, aborted) << "aborted after its second builtin";
+    ASSERT_EQ(S_OK, top->RemoveAbortMethod(first.get(), &done));
+    EXPECT_EQ(VARIANT_TRUE, done);
+
+    ComPtr<hart::ItemRefList> queued;
+    ASSERT_EQ(S_OK, top->get_AbortMethods(queued.put()));
+    auto* list = rt::impl<rt::ItemRefListObject>(queued);
+    ASSERT_EQ(2u, list->list.entries.size());
+    EXPECT_EQ(u"warning_message", rt::RefName(list->list.entries[0].get()));
+    EXPECT_EQ(u"return_to_normal", rt::RefName(list->list.entries[1].get()));
+    EXPECT_EQ(hart::ItemKindMethod, rt::RefKind(list->list.entries[0].get()));
+
+    // A context opened while the first is alive runs an abort method: steps do not abort it.
+    auto nested = open(u"warning_message");
+    for (int k = 0; k < 3; ++k) ASSERT_EQ(S_OK, nested->AddAbortMethod(first.get(), &done));
+    ASSERT_EQ(S_OK, nested->get_Aborted(&aborted));
+    EXPECT_EQ(VARIANT_FALSE, aborted);
+    ASSERT_EQ(S_OK, nested->ProcessAbort());
+    ASSERT_EQ(S_OK, nested->get_Aborted(&aborted));
+    EXPECT_EQ(VARIANT_TRUE, aborted);
+    EXPECT_EQ("warning_message: ProcessAbort()", session->dialog().lines().back());
+}
+
+TEST_F(MethodContextTest, PublishedLocalsAreLoggedAndTheExtensionCanBeRefused) {
+    auto ctx = open(u"zero_trim");
+    EXPECT_TRUE(ctx.query<hart::MethodContextExtension>());
+
+    ComPtr<ICollection> locals;
+    ASSERT_EQ(S_OK, CreateCollection(locals.put()));
+    std::int32_t choice = 3;
+    ComPtr<hart::MethodLocalBuffer> buffer;
+    ASSERT_EQ(S_OK, CoCreateInstance(hart::CLSID_MethodLocalBuffer, &buffer));
+    IDispatch* asDispatch = buffer.get();
+    VARIANT byInt, byBuffer, none;
+    VariantInit(&none);
+    byInt.vt = VT_BYREF | VT_I4;
+    byInt.plVal = &choice;
+    byBuffer.vt = VT_BYREF | VT_DISPATCH;
+    byBuffer.ppdispVal = &asDispatch;
+    Variant key1 = Variant::str(u"disp_string1"), key2 = Variant::str(u"choice");
+    ASSERT_EQ(S_OK, locals->Add(&byBuffer, &key1, &none, &none));
+    ASSERT_EQ(S_OK, locals->Add(&byInt, &key2, &none, &none));
+    ASSERT_EQ(S_OK, ctx->PublishLocals(locals.addr()));
+    EXPECT_EQ("zero_trim: PublishLocals(disp_string1:BYREF|DISPATCH, choice:BYREF|I4)",
+              session->dialog().lines().back());
+    locals = nullptr;
+
+    session->script().refuseExtension = true;
+    auto refused = open(u"zero_trim");
+    EXPECT_FALSE(refused.query<hart::MethodContextExtension>());
+    EXPECT_TRUE(refused.query<hart::MethodContext>());
+}
+
+}  // namespace
+}  // namespace rt_test
