@@ -29,8 +29,9 @@ void describeIndexBlock(const KernelPtr& Kernel, VariableItemPtr& Obj, std::u16s
     auto array = as<hart::ArrayItem>(required(indexed));
     ComPtr<hart::ArrayElementList> elements;
     check(array->get_Elements(elements.put()));
+    // An array that holds no element list has no elements: the value list stays empty.
     std::int32_t count = 0;
-    check(required(elements)->get_Count(&count));
+    if (elements) check(elements->get_Count(&count));
     for (std::int32_t position = 0; position < count; ++position) {
         ComPtr<hart::ArrayElement> element;
         check(elements->get_Item(position, element.put()));
