@@ -25,7 +25,6 @@ protected:
         load();
         kernel = session->kernel();
         cm = session->componentModel();
-        session->setDescribeOnDemand(false);
         rt::trace().clear();
         rt::faults().reset();
     }
@@ -40,8 +39,14 @@ protected:
         EXPECT_EQ(S_OK, session->item(kind, name).as(&obj));
         return obj;
     }
-    // Calls made on the runtime's item objects (not on Kernel, lists or the collection).
-    std::size_t callsOn(std::string_view kind) const { return rt::trace().count({}, kind); }
+    // The calls made on one variable's item object, in order (Kernel may describe other
+    // items on the way; their calls are left out).
+    static std::vector<std::string> callsOnVariable(const std::string& name) {
+        std::vector<std::string> lines;
+        for (const auto& c : rt::trace().calls())
+            if (c.object == "VariableItem[" + name + "]") lines.push_back(c.text());
+        return lines;
+    }
 
     ComPtr<hart::Kernel> kernel;
     ComPtr<hart::ComponentModel> cm;
@@ -114,13 +119,13 @@ TEST_F(DispatchTest, ExactNameRunsTheItemFunctionOnceAndVarTypeMatchesVarAttrs) 
     ASSERT_EQ(S_OK, model->ComputeVarAttrs(kernel.get(), cm.get(), n.addr(), &in, out.put()));
     EXPECT_EQ(obj.get(), out.get());
     EXPECT_EQ(obj.get(), in);
-    const auto byAttrs = rt::trace().lines();
+    const auto byAttrs = callsOnVariable(name);
     EXPECT_FALSE(byAttrs.empty());
 
     rt::trace().clear();
     ASSERT_EQ(S_OK, model->ComputeVarType(kernel.get(), cm.get(), n.addr(), &in, out.put()));
     EXPECT_EQ(obj.get(), out.get());
-    EXPECT_EQ(byAttrs, rt::trace().lines());
+    EXPECT_EQ(byAttrs, callsOnVariable(name));
 }
 
 TEST_F(DispatchTest, FailureInsideTheItemFunctionIsTheResult) {
@@ -222,7 +227,10 @@ TEST_F(DispatchTest, FirstLastAndDeviceVariablesAreFoundByExactName) {
         rt::trace().clear();
         EXPECT_EQ(S_OK, model->ComputeVarAttrs(kernel.get(), cm.get(), name.addr(), &in, out.put()));
         EXPECT_EQ(obj.get(), out.get());
-        EXPECT_EQ(1u, rt::trace().count("get_ClassFlags", "VariableItem")) << "the function ran once";
+        // The function ran, once: its first call on Obj is not repeated.
+        const auto calls = callsOnVariable(utf8(n));
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(1, std::count(calls.begin(), calls.end(), calls.front()));
     }
     if (!linked) GTEST_SKIP() << "none of these variable functions is linked yet";
 }

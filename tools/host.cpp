@@ -1,0 +1,64 @@
+#include "host.h"
+
+#include "platform/class_registry.h"
+#include "runtime_interfaces/hart_runtime.h"
+
+#include <iostream>
+
+namespace host {
+
+namespace {
+
+// The data-model class as the runtime creates it.
+constexpr CLSID CLSID_DDDataModel = make_guid("{E99EC749-2D93-480C-B46F-B1719EFE1D23}");
+
+std::vector<const HostCommand*>& commandTable() {
+    static std::vector<const HostCommand*> table;
+    return table;
+}
+
+}  // namespace
+
+HostCommand::HostCommand(const char* name, const char* usage, CommandFn fn) : name(name), usage(usage), fn(fn) {
+    commandTable().push_back(this);
+}
+
+const std::vector<const HostCommand*>& Commands() { return commandTable(); }
+
+std::string HresultText(HRESULT h) { return rt::hex(h); }
+
+void Complain(const std::string& message) { std::cerr << "orvel_host: " << message << "\n"; }
+
+Host::Host(const std::string& libraryPath) {
+    const auto registerServer =
+        reinterpret_cast<DllRegisterServerFn>(LoadServerExport(libraryPath.c_str(), "DllRegisterServer"));
+    if (!registerServer) {
+        Complain("cannot load the data-model library " + libraryPath);
+        result_ = CO_E_DLLNOTFOUND;
+        return;
+    }
+    if (FAILED(result_ = registerServer())) {
+        Complain("DllRegisterServer of " + libraryPath + " failed with " + HresultText(result_));
+        return;
+    }
+    if (FAILED(result_ = CoCreateInstance(CLSID_DDDataModel, &model_))) {
+        Complain("creating DDDataModel failed with " + HresultText(result_));
+        return;
+    }
+    session_.emplace();
+    if (FAILED(result_ = session_->load(model_.get()))) Complain("registering the items failed with " + HresultText(result_));
+}
+
+Host::~Host() {
+    session_.reset();
+    model_ = nullptr;
+}
+
+ComPtr<rt::ItemHandleObject> Host::find(std::string_view name) const {
+    const std::u16string wanted = rt::u16(name);
+    for (const auto& handle : session_->items()->handles)
+        if (rt::RefName(handle->reference().get()) == wanted) return handle;
+    return nullptr;
+}
+
+}  // namespace host

@@ -1,0 +1,71 @@
+// The host's shared state and its command table. A command is a function over the loaded
+// host and its own arguments; it registers itself with one line in its own file:
+//
+//     static const HostCommand runCommand{"run", "run METHOD --script FILE", &RunMethod};
+//
+// and main() finds it by name.
+#pragma once
+
+#include "platform/com.h"
+#include "runtime/runtime.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The data-model library, registered and created through the class registry, with the
+// whole model registered in a runtime session.
+class Host {
+public:
+    // Registers the library at `libraryPath` (its DllRegisterServer), creates DDDataModel
+    // by CLSID and runs the eight Init operations. Failures are reported on stderr and
+    // leave failed() true with the failing HRESULT in result().
+    explicit Host(const std::string& libraryPath);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    bool failed() const { return FAILED(result_); }
+    HRESULT result() const { return result_; }
+    rt::Session& session() { return *session_; }
+    hart::IDDDataModel* model() const { return model_.get(); }
+
+    // The registered item of that name (any kind); null when none.
+    ComPtr<rt::ItemHandleObject> find(std::string_view name) const;
+
+    // Whether commands print the call trace instead of their result.
+    bool traceOutput = false;
+
+private:
+    rt::RuntimeClasses classes_;
+    std::optional<rt::Session> session_;
+    ComPtr<hart::IDDDataModel> model_;
+    HRESULT result_ = S_OK;
+};
+
+using Args = std::vector<std::string>;
+// Runs a command; the result is the process's exit status.
+using CommandFn = int (*)(Host& host, const Args& args);
+
+struct HostCommand {
+    HostCommand(const char* name, const char* usage, CommandFn fn);
+    const char* name;
+    const char* usage;
+    CommandFn fn;
+};
+const std::vector<const HostCommand*>& Commands();
+
+// Exit statuses.
+constexpr int ExitOk = 0;
+constexpr int ExitFailedCall = 1;   // an operation returned a failure HRESULT
+constexpr int ExitUsage = 2;        // bad command line or unknown item name
+
+// "0x80004005"
+std::string HresultText(HRESULT h);
+// Prints "orvel_host: <message>" on stderr.
+void Complain(const std::string& message);
+
+}  // namespace host
