@@ -5,9 +5,10 @@
 // The steps return what the runtime gives (a null handle or view included) and leave it
 // to the caller which results it tests and what it reports; each step only refuses to
 // call through a missing object of its own (ComError E_POINTER, never a null dereference).
-// `resolveMemberReference` is the walk with the reporting rules of the data items of
-// commands (and of unit relations and the description-time lookups of the device's menus
-// and collections, which report the same way).
+// `walkMemberPath` applies the reporting rules of the references made while an item is
+// described (command data items, unit relations, the device's menus and collections);
+// `resolveMemberReference` adds the kind check of command data items and unit relations.
+// Method bodies apply rules of their own to the single steps.
 #pragma once
 
 #include "core/item_function.h"
