@@ -63,21 +63,21 @@ CommandScheme& CommandScheme::transaction(std::int32_t transactionNumber) {
     return *this;
 }
 
-CommandScheme& CommandScheme::request(std::initializer_list<DataItemSpec> items) {
+CommandScheme& CommandScheme::request(std::initializer_list<DataItemEntry> items) {
     // A command function states transaction, request, reply in this order.
     if (!transaction_ || requestSet_) throw ComError(E_UNEXPECTED);
     auto requestList = create<hart::DataItemList>(hart::CLSID_DataItemList);
     check(transaction_->putref_Request(requestList.get()));
     requestSet_ = true;
-    for (const auto& spec : items) insert(Side::Request, spec);
+    for (const auto& entry : items) insert(Side::Request, entry);
     return *this;
 }
 
-CommandScheme& CommandScheme::reply(std::initializer_list<DataItemSpec> items) {
+CommandScheme& CommandScheme::reply(std::initializer_list<DataItemEntry> items) {
     if (!transaction_ || !requestSet_) throw ComError(E_UNEXPECTED);
     auto replyList = create<hart::DataItemList>(hart::CLSID_DataItemList);
     check(transaction_->putref_Reply(replyList.get()));
-    for (const auto& spec : items) insert(Side::Reply, spec);
+    for (const auto& entry : items) insert(Side::Reply, entry);
 
     // The transaction joins the command only now, with all its items in place.
     ComPtr<hart::TransactionList> transactions;
@@ -87,15 +87,15 @@ CommandScheme& CommandScheme::reply(std::initializer_list<DataItemSpec> items) {
     return *this;
 }
 
-CommandScheme& CommandScheme::responseCodes(std::initializer_list<ResponseSpec> codes) {
+CommandScheme& CommandScheme::responseCodes(std::initializer_list<ResponseEntry> codes) {
     auto codeList = create<hart::ResponseCodeList>(hart::CLSID_ResponseCodeList);
     check(Obj_->putref_ResponseCodes(codeList.get()));
-    for (const auto& spec : codes) {
-        auto description = spec.description.data() ? spec.description : standardResponseText(spec.code);
+    for (const auto& entry : codes) {
+        auto description = entry.description.data() ? entry.description : standardResponseText(entry.code);
         if (!description.data()) throw ComError(E_UNEXPECTED);  // a code without a text of its own or a standard one
         auto code = create<hart::ResponseCode>(hart::CLSID_ResponseCode);
-        check(code->put_Code(spec.code));
-        check(code->put_Type(spec.type));
+        check(code->put_Code(entry.code));
+        check(code->put_Type(entry.type));
         check(code->put_Description(BStr(description).get()));
         check(code->put_Help(BStr(u"").get()));
         ComPtr<hart::ResponseCodeList> current;
@@ -111,22 +111,22 @@ ComPtr<hart::DataItemList> CommandScheme::list(Side side) {
     return required(items);
 }
 
-void CommandScheme::insert(Side side, const DataItemSpec& spec) {
+void CommandScheme::insert(Side side, const DataItemEntry& entry) {
     auto item = create<hart::DataItem>(hart::CLSID_DataItem);
-    if (spec.form == DataItemSpec::Form::Constant) {
+    if (entry.form == DataItemEntry::Form::Constant) {
         std::int32_t kind = hart::DataItemConstant;
         check(item->put_Kind(&kind));
-        check(item->put_Constant(Variant::i2(spec.constantValue)));
+        check(item->put_Constant(Variant::i2(entry.constantValue)));
     } else {
         std::int32_t kind = hart::DataItemReference;
         check(item->put_Kind(&kind));
-        ItemRefPtr ref = spec.form == DataItemSpec::Form::Variable
-                             ? makeItemRef(spec.variableName, hart::ItemKindVariable)
-                             : resolveMemberReference(Kernel_, ComponentModel_, spec.path, spec.sites);
+        ItemRefPtr ref = entry.form == DataItemEntry::Form::Variable
+                             ? makeItemRef(entry.variableName, hart::ItemKindVariable)
+                             : resolveMemberReference(Kernel_, ComponentModel_, entry.path, entry.sites);
         check(item->putref_Reference(ref.addr()));
-        check(item->put_Mask(spec.bitMask));
-        if (spec.isInfo) check(item->put_IsInfo(VARIANT_TRUE));
-        if (spec.isIndex) check(item->put_IsIndex(VARIANT_TRUE));
+        check(item->put_Mask(entry.bitMask));
+        if (entry.isInfo) check(item->put_IsInfo(VARIANT_TRUE));
+        if (entry.isIndex) check(item->put_IsIndex(VARIANT_TRUE));
     }
     std::int32_t before = 1, after = 0;
     check(list(side)->Add(item.addr(), &before, &after));

@@ -32,24 +32,24 @@
 namespace dm {
 
 // One request or reply data item as the DD states it.
-struct DataItemSpec {
+struct DataItemEntry {
     enum class Form { Variable, Constant, Member };
 
     // The item's bit mask within its bytes (reference items; 0 = the whole item).
-    constexpr DataItemSpec mask(std::int32_t bits) const {
-        DataItemSpec s = *this;
+    constexpr DataItemEntry mask(std::int32_t bits) const {
+        DataItemEntry s = *this;
         s.bitMask = bits;
         return s;
     }
     // The INFO qualifier (DataItem.IsInfo True).
-    constexpr DataItemSpec info() const {
-        DataItemSpec s = *this;
+    constexpr DataItemEntry info() const {
+        DataItemEntry s = *this;
         s.isInfo = true;
         return s;
     }
     // The INDEX qualifier (DataItem.IsIndex True, set after IsInfo).
-    constexpr DataItemSpec index() const {
-        DataItemSpec s = *this;
+    constexpr DataItemEntry index() const {
+        DataItemEntry s = *this;
         s.isIndex = true;
         return s;
     }
@@ -65,26 +65,26 @@ struct DataItemSpec {
 };
 
 // A plain reference to a variable by its DD name; nothing is looked up.
-constexpr DataItemSpec variable(std::u16string_view name) {
-    DataItemSpec s;
-    s.form = DataItemSpec::Form::Variable;
+constexpr DataItemEntry variable(std::u16string_view name) {
+    DataItemEntry s;
+    s.form = DataItemEntry::Form::Variable;
     s.variableName = name;
     return s;
 }
 
 // A constant data item (DataItem.Constant, a VT_I2 VARIANT); no reference, mask or qualifier.
-constexpr DataItemSpec constant(std::int16_t value) {
-    DataItemSpec s;
-    s.form = DataItemSpec::Form::Constant;
+constexpr DataItemEntry constant(std::int16_t value) {
+    DataItemEntry s;
+    s.form = DataItemEntry::Form::Constant;
     s.constantValue = value;
     return s;
 }
 
 // A member reference array[index].M1[.M2], resolved through Kernel while the item is made;
 // each failed check is reported at its site and the item is still added, with no reference.
-constexpr DataItemSpec member(const MemberPath& path, const ReferenceSites& sites) {
-    DataItemSpec s;
-    s.form = DataItemSpec::Form::Member;
+constexpr DataItemEntry member(const MemberPath& path, const ReferenceSites& sites) {
+    DataItemEntry s;
+    s.form = DataItemEntry::Form::Member;
     s.path = path;
     s.sites = sites;
     return s;
@@ -92,7 +92,7 @@ constexpr DataItemSpec member(const MemberPath& path, const ReferenceSites& site
 
 // One response code of a command. Without a description it takes the standard response
 // text of its code (standardResponseText).
-struct ResponseSpec {
+struct ResponseEntry {
     std::int32_t code;
     hart::ResponseCodeType type;
     std::u16string_view description = {};
@@ -114,17 +114,17 @@ public:
     CommandScheme& transaction(std::int32_t transactionNumber);
     // A new DataItemList set as Transaction.Request (also when `items` is empty), then the
     // request items, each inserted at the front: state them last wire position first.
-    CommandScheme& request(std::initializer_list<DataItemSpec> items);
+    CommandScheme& request(std::initializer_list<DataItemEntry> items);
     // A new DataItemList set as Transaction.Reply, the reply items last to first, then the
     // transaction appended to CommandItem.Transactions.
-    CommandScheme& reply(std::initializer_list<DataItemSpec> items);
+    CommandScheme& reply(std::initializer_list<DataItemEntry> items);
     // A new ResponseCodeList set as CommandItem.ResponseCodes, then each code appended in
     // the order given, with its type, description and an empty help text.
-    CommandScheme& responseCodes(std::initializer_list<ResponseSpec> codes);
+    CommandScheme& responseCodes(std::initializer_list<ResponseEntry> codes);
 
 private:
     enum class Side { Request, Reply };
-    void insert(Side side, const DataItemSpec& spec);
+    void insert(Side side, const DataItemEntry& entry);
     ComPtr<hart::DataItemList> list(Side side);
 
     const KernelPtr& Kernel_;
