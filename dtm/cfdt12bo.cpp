@@ -1,0 +1,215 @@
+// CFDT12BO: construction, the QueryInterface rule, and the inner object's lifecycle.
+#include "cfdt12bo.h"
+
+#include "platform/ansi.h"
+#include "platform/class_registry.h"
+#include "platform/trace.h"
+#include "registry_lookup.h"
+
+#include <cstdio>
+
+namespace dtm {
+
+void TraceMethod(const char* name) noexcept {
+    char text[96];
+    std::snprintf(text, sizeof text, "***** CFDT12BO::%s\n", name);
+    TraceText(text);
+}
+
+CFDT12BO::CFDT12BO() { TraceMethod("CFDT12BO"); }
+
+CFDT12BO::~CFDT12BO() {
+    TraceMethod("~CFDT12BO");
+    DetachDTMInstance();
+    ReleaseContainer();
+}
+
+void CFDT12BO::ReleaseContainer() noexcept {
+    ComPtr<IUnknown> taken = std::move(m_Container);
+    try {
+        taken = nullptr;
+    } catch (...) {
+    }
+}
+
+HRESULT CFDT12BO::QueryInterface(REFIID riid, void** ppv) {
+    if (!ppv) return E_POINTER;
+    if (riid == IUnknown::iid || riid == IDispatch::iid) {
+        *ppv = static_cast<IFDT12BO*>(this);
+        AddRef();
+        return S_OK;
+    }
+    return QueryInnerInterface(riid, ppv);
+}
+
+HRESULT CFDT12BO::QueryInnerInterface(REFIID riid, void** ppv) noexcept {
+    *ppv = nullptr;
+    const bool available = EnsureInnerDtm();
+    ComPtr<IUnknown> inner;
+    HRESULT innerResult = E_NOINTERFACE;
+    if (available) {
+        innerResult = m_Dtm->QueryInterface(riid, inner.put_void());
+        if (FAILED(innerResult) || !inner) return E_NOINTERFACE;
+    }
+    // One of the object's own sixteen interfaces?
+    void* own = nullptr;
+    if (SUCCEEDED(ComObject::QueryInterface(riid, &own))) {
+        *ppv = own;  // the inner object's pointer, if any, is released with `inner`
+        return S_OK;
+    }
+    if (!available || riid == IPersistStream::iid) return E_NOINTERFACE;
+    *ppv = inner.detach();
+    return innerResult;
+}
+
+bool CFDT12BO::EnsureInnerDtm() noexcept { return DynCreateDTMInstance(false); }
+
+bool CFDT12BO::DynCreateDTMInstance(bool probe) noexcept {
+    if (!m_Dtm) {
+        if (m_bReleased) return false;
+        TraceText("***** **  CFDT12BO::DynCreateDTMInstance\n");
+        try {
+            DetermineFDT12Class();
+            // Only the business object of a registered runtime family is created, and
+            // only in-process, whatever ProgID a persisted property set or import named.
+            const std::u16string progId(m_FDTClassName.view());
+            if (progId.empty() || !IsRuntimeFamilyProgId(progId)) return false;
+            CLSID clsid{};
+            if (FAILED(CLSIDFromProgID(progId.c_str(), &clsid))) return false;
+            ComPtr<IDtm> created;
+            if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IDtm::iid, created.put_void())) || !created)
+                return false;
+            AttachDTMInstance(created.get());
+        } catch (...) {
+            return false;
+        }
+        if (m_Container) {
+            bool callEnvironment = true;
+            if (m_InternalFDT12Util) {
+                TraceText("***** **  CFDT12BO::DynCreateDTMInstance, Environment call\n");
+            } else if (probe) {
+                callEnvironment = false;
+            } else if (auto bag = m_Dtm.query<IPersistPropertyBag>()) {
+                try {
+                    bag->InitNew();
+                } catch (...) {
+                }
+            }
+            if (callEnvironment) {
+                const ComPtr<IDtm> dtm = m_Dtm;
+                try {
+                    dtm->Environment(m_SystemTag.get(), m_Container.get(), &m_EnvironmentResult);
+                } catch (...) {
+                }
+            }
+        }
+        if (!probe && m_Dtm && m_EnvironmentResult != 0) HandOverKeptInternalDtmData();
+    }
+    return m_Dtm && m_EnvironmentResult != 0;
+}
+
+void CFDT12BO::AttachDTMInstance(IDtm* dtm) noexcept {
+    TraceMethod("AttachDTMInstance");
+    if (m_Dtm) DetachDTMInstance();
+    m_Dtm = ComPtr<IDtm>(dtm);
+    if (!m_Dtm) return;
+    m_DtmActiveXInformation = m_Dtm.query<IDtmActiveXInformation>();
+    m_DtmChannel = m_Dtm.query<IDtmChannel>();
+    m_DtmDiagnosis = m_Dtm.query<IDtmDiagnosis>();
+    m_DtmDocumentation = m_Dtm.query<IDtmDocumentation>();
+    m_DtmImportExport = m_Dtm.query<IDtmImportExport>();
+    m_DtmInformation = m_Dtm.query<IDtmInformation>();
+    m_DtmOnlineDiagnosis = m_Dtm.query<IDtmOnlineDiagnosis>();
+    m_DtmOnlineParameter = m_Dtm.query<IDtmOnlineParameter>();
+    m_DtmParameter = m_Dtm.query<IDtmParameter>();
+    m_InternalFDT12Util = m_Dtm.query<IInternalFDT12Util>();
+    m_FdtEvents = m_Dtm.query<IFdtEvents>();
+    m_FdtCommunicationEvents = m_Dtm.query<IFdtCommunicationEvents>();
+}
+
+namespace {
+// Takes the pointer out of the member first, then releases it; a fault in the release
+// is ignored.
+template <class I>
+void releaseMember(ComPtr<I>& member) noexcept {
+    ComPtr<I> taken = std::move(member);
+    try {
+        taken = nullptr;
+    } catch (...) {
+    }
+}
+}  // namespace
+
+void CFDT12BO::DetachDTMInstance() noexcept {
+    TraceMethod("DetachDTMInstance");
+    releaseMember(m_Dtm);
+    releaseMember(m_DtmActiveXInformation);
+    releaseMember(m_DtmChannel);
+    releaseMember(m_DtmDiagnosis);
+    releaseMember(m_DtmDocumentation);
+    releaseMember(m_DtmImportExport);
+    releaseMember(m_DtmInformation);
+    releaseMember(m_DtmOnlineDiagnosis);
+    releaseMember(m_DtmOnlineParameter);
+    releaseMember(m_DtmParameter);
+    releaseMember(m_InternalFDT12Util);
+    releaseMember(m_FdtEvents);
+    releaseMember(m_FdtCommunicationEvents);
+}
+
+// ---------------------------------------------------------------------------
+// Business-object lookup
+// ---------------------------------------------------------------------------
+
+bool CFDT12BO::GetSubDeviceType(BSTR deviceTypeXml) {
+    struct TraceAtEnd {
+        ~TraceAtEnd() { TraceMethod("GetSubDeviceType"); }
+    } trace;
+    const std::string text = ToAnsi(View(deviceTypeXml));
+    const auto name = text.find("subDeviceType");
+    if (name == std::string::npos) return false;
+    const auto equals = text.find('=', name);
+    if (equals == std::string::npos) return false;
+    const auto quote = text.find_first_of("'\"", equals);
+    if (quote == std::string::npos) return false;
+    const auto end = text.find(text[quote], quote + 1);
+    if (end == std::string::npos) return false;
+    m_SubDeviceType = BStr(FromAnsi(std::string_view(text).substr(quote + 1, end - quote - 1)));
+    return true;
+}
+
+void CFDT12BO::DetermineFDT12Class() {
+    if (m_SubDeviceType.view().empty()) return;
+    TraceMethod("DetermineFDT12Class");
+    const std::string subDeviceType = ToAnsi(m_SubDeviceType.view());
+    const std::string key = subDeviceType.substr(0, subDeviceType.find("(Id: Device."));
+
+    const RegKeyHolder families = OpenDtmFamiliesKey();
+    if (!families) return;
+    RegKeyHolder chosen = OpenSubKey(families.get(), OwnFamilyName);
+    if (chosen && !SubKeyExists(chosen.get(), key)) chosen = RegKeyHolder();
+    for (DWORD index = 0; !chosen; ++index) {
+        const auto name = EnumFamilyName(families.get(), index);
+        if (!name) break;
+        RegKeyHolder family = OpenSubKey(families.get(), *name);
+        if (family && IsRuntimeFamilyKey(family.get()) && SubKeyExists(family.get(), key)) chosen = std::move(family);
+    }
+    if (chosen) m_FDTClassName = BStr(ReadFamilyProgId(chosen.get()));
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+// ---------------------------------------------------------------------------
+
+HRESULT CreateCFDT12BO(REFIID riid, void** ppv) {
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    try {
+        auto object = make_com<CFDT12BO>();
+        return object->QueryInterface(riid, ppv);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+}  // namespace dtm

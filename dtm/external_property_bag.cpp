@@ -1,0 +1,74 @@
+#include "external_property_bag.h"
+
+#include "platform/class_registry.h"
+
+namespace dtm {
+
+using namespace fdt;
+
+CExternalPropertyBag::CExternalPropertyBag() {
+    CLSID clsid{};
+    if (FAILED(CLSIDFromProgID(PersistenceAdapterProgId, &clsid))) return;
+    if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IExternalDtmPersistence::iid, m_Persistence.put_void())) ||
+        !m_Persistence) {
+        m_Persistence = nullptr;
+        return;
+    }
+    m_bPersistenceReady = true;
+}
+
+CExternalPropertyBag::~CExternalPropertyBag() {
+    m_Persistence = nullptr;
+    m_bPersistenceReady = false;
+}
+
+HRESULT CExternalPropertyBag::Write(const OLECHAR* name, VARIANT* value) {
+    if (!m_bPersistenceReady) return E_FAIL;
+    return com_boundary([&]() -> HRESULT {
+        const BStr propertyName = name ? BStr(name) : BStr();
+        if (!value) return E_FAIL;
+        return m_Persistence->AddProperty(propertyName.get(), *value);
+    });
+}
+
+HRESULT CExternalPropertyBag::Read(const OLECHAR* name, VARIANT* value, IErrorLog*) {
+    if (!m_bPersistenceReady) return E_FAIL;
+    return com_boundary([&]() -> HRESULT {
+        const BStr propertyName = name ? BStr(name) : BStr();
+        if (!value) return E_FAIL;
+        return m_Persistence->GetProperty(propertyName.get(), value);
+    });
+}
+
+ComPtr<IInternalFDT12Util> CExternalPropertyBag::PersistenceData() const noexcept {
+    if (!m_bPersistenceReady) return nullptr;
+    return m_Persistence.query<IInternalFDT12Util>();
+}
+
+HRESULT CExternalPropertyBag::GetPersistentData(VARIANT* Buffer) {
+    const auto data = PersistenceData();
+    return data ? data->GetPersistentData(Buffer) : E_FAIL;
+}
+
+HRESULT CExternalPropertyBag::SetPersistentData(VARIANT Buffer) {
+    const auto data = PersistenceData();
+    return data ? data->SetPersistentData(Buffer) : E_FAIL;
+}
+
+HRESULT CExternalPropertyBag::PrepareForcedDestruction() {
+    const auto data = PersistenceData();
+    return data ? data->PrepareForcedDestruction() : E_FAIL;
+}
+
+HRESULT CreateCExternalPropertyBag(REFIID riid, void** ppv) {
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    try {
+        auto object = make_com<CExternalPropertyBag>();
+        return object->QueryInterface(riid, ppv);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+}  // namespace dtm

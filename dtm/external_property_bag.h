@@ -1,0 +1,34 @@
+// CExternalPropertyBag: a property bag whose values go into the runtime's persistence
+// object, and which passes that object's byte-array interface IInternalFDT12Util through.
+// It lets a business object that persists itself only through IPersistPropertyBag take
+// part in the byte-array exchange of InternalDtmData.
+#pragma once
+
+#include "fdt_interfaces/fdt.h"
+#include "module.h"
+#include "platform/persist.h"
+
+namespace dtm {
+
+class CExternalPropertyBag final : public ComObject<DtmModule, IPropertyBag, fdt::IInternalFDT12Util> {
+public:
+    CExternalPropertyBag();
+    ~CExternalPropertyBag() override;
+
+    // IPropertyBag
+    HRESULT Read(const OLECHAR* name, VARIANT* value, IErrorLog* errorLog) override;
+    HRESULT Write(const OLECHAR* name, VARIANT* value) override;
+
+    // IInternalFDT12Util, passed through to the persistence object
+    HRESULT GetPersistentData(VARIANT* Buffer) override;
+    HRESULT SetPersistentData(VARIANT Buffer) override;
+    HRESULT PrepareForcedDestruction() override;
+
+private:
+    ComPtr<fdt::IInternalFDT12Util> PersistenceData() const noexcept;
+
+    ComPtr<fdt::IExternalDtmPersistence> m_Persistence;
+    bool m_bPersistenceReady = false;
+};
+
+}  // namespace dtm

@@ -1,0 +1,116 @@
+// The device-type catalogue: GetInformation asks the business object of every registered
+// runtime family for its document and splices their <fdt:DtmDeviceType elements into one.
+#include "merge.h"
+
+#include "cfdt12bo.h"
+#include "platform/ansi.h"
+#include "registry_lookup.h"
+
+namespace dtm {
+
+std::optional<std::size_t> FindSubstring(std::size_t start, std::string_view text, std::string_view pattern) {
+    if (pattern.size() > text.size()) return std::nullopt;
+    for (std::size_t i = start; i <= text.size() - pattern.size(); ++i)
+        if (text.compare(i, pattern.size(), pattern) == 0) return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FindLastSubstring(std::size_t endOffset, std::string_view text, std::string_view pattern) {
+    if (pattern.size() > text.size() || endOffset > text.size() - pattern.size()) return std::nullopt;
+    for (std::size_t i = text.size() - pattern.size() - endOffset + 1; i-- > 0;)
+        if (text.compare(i, pattern.size(), pattern) == 0) return i;
+    return std::nullopt;
+}
+
+void SpliceDeviceTypes(std::string& merged, std::string_view answer) {
+    const auto begin = FindSubstring(0, answer, DeviceTypeOpeningTag);
+    if (!begin) return;
+    const auto end = FindLastSubstring(0, merged, DeviceTypeClosingTag);
+    if (!end) return;
+    merged.resize(*end + DeviceTypeClosingTag.size());
+    merged.append(answer.substr(*begin));
+}
+
+HRESULT CFDT12BO::GetInformation(BSTR* result) {
+    TraceMethod("GetInformation");
+    if (!result) return E_POINTER;
+    if (m_bReleased) {
+        *result = SysAllocString(u"");
+        return *result ? S_OK : E_OUTOFMEMORY;
+    }
+    return com_boundary([&] { return MergeDeviceTypeXml(result); });
+}
+
+bool CFDT12BO::CreateDTMInstanceEx(HKEY families, std::u16string_view familyName) noexcept {
+    TraceMethod("CreateDTMInstanceEx");
+    try {
+        std::u16string progId;
+        if (const RegKeyHolder family = OpenFamilyKey(families, familyName)) {
+            progId = ReadFamilyProgId(family.get());
+        } else {
+            return HasInnerDtm();
+        }
+        m_FDTClassName = BStr(progId);
+        DynCreateDTMInstance(true);
+    } catch (...) {
+    }
+    return HasInnerDtm();
+}
+
+HRESULT CFDT12BO::MergeDeviceTypeXml(BSTR* result) {
+    *result = nullptr;
+    // The working inner object and the settings the probes overwrite are set aside and
+    // restored however the merge ends.
+    struct SetAside {
+        CFDT12BO& self;
+        ComPtr<IDtm> dtm;
+        BStr fdtClassName, subDeviceType;
+        VARIANT_BOOL environmentResult;
+        ~SetAside() {
+            self.m_FDTClassName = std::move(fdtClassName);
+            self.m_SubDeviceType = std::move(subDeviceType);
+            self.AttachDTMInstance(dtm.get());
+            self.m_EnvironmentResult = environmentResult;
+        }
+    } setAside{*this, m_Dtm, BStr(m_FDTClassName), BStr(m_SubDeviceType), m_EnvironmentResult};
+
+    HRESULT code = E_FAIL;
+    std::optional<std::string> merged;
+    m_SubDeviceType = BStr(u"");
+    DetachDTMInstance();
+
+    if (const RegKeyHolder families = OpenDtmFamiliesKey()) {
+        for (DWORD index = 0;; ++index) {
+            const auto name = EnumFamilyName(families.get(), index);
+            if (!name) break;
+            if (!CreateDTMInstanceEx(families.get(), *name)) continue;
+            BStr answer;
+            if (const ComPtr<IDtmInformation> information = m_DtmInformation) {
+                try {
+                    code = information->GetInformation(answer.put());
+                } catch (...) {
+                    answer = BStr();
+                }
+            }
+            if (const ComPtr<IInternalFDT12Util> util = m_InternalFDT12Util) {
+                try {
+                    util->PrepareForcedDestruction();
+                } catch (...) {
+                }
+            }
+            DetachDTMInstance();
+            const std::string text = ToAnsi(answer.view());
+            if (text.empty()) continue;
+            if (!merged)
+                merged = text;
+            else
+                SpliceDeviceTypes(*merged, text);
+        }
+    }
+    // Nothing merged is a failure with no document; any merged answer is the catalogue.
+    if (!merged) return FAILED(code) ? code : E_FAIL;
+    *result = BStr(FromAnsi(*merged)).detach();
+    return S_OK;
+}
+
+}  // namespace dtm

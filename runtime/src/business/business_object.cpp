@@ -1,0 +1,579 @@
+#include "runtime/business/business_object.h"
+
+#include "platform/registry.h"
+#include "runtime/trace.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace rt {
+
+using namespace fdt;
+
+bool GuidLess::operator()(const GUID& a, const GUID& b) const { return std::memcmp(&a, &b, sizeof(GUID)) < 0; }
+
+std::size_t BusinessScript::count(std::string_view member) const {
+    std::size_t n = 0;
+    for (const auto& c : calls) n += c.member == member;
+    return n;
+}
+
+std::vector<BusinessCall> BusinessScript::of(std::string_view member) const {
+    std::vector<BusinessCall> r;
+    for (const auto& c : calls)
+        if (c.member == member) r.push_back(c);
+    return r;
+}
+
+HRESULT BusinessScript::resultOf(std::string_view member) const {
+    for (const auto& [name, h] : results)
+        if (name == member) return h;
+    return S_OK;
+}
+
+std::size_t PersistenceScript::count(std::string_view member) const {
+    std::size_t n = 0;
+    for (const auto& c : calls) n += c.member == member;
+    return n;
+}
+
+namespace {
+
+std::u16string text(BSTR s) { return s ? std::u16string(s, SysStringLen(s)) : u"null"; }
+std::u16string text(IUnknown* p) { return p ? u"object" : u"null"; }
+std::u16string text(std::int32_t v) {
+    const std::string s = std::to_string(v);
+    return std::u16string(s.begin(), s.end());
+}
+
+// Sets an [out] string; a null out pointer is the caller's fault and answered E_POINTER.
+HRESULT give(BSTR* out, std::u16string_view value) {
+    if (!out) return E_POINTER;
+    *out = SysAllocStringLen(value.data(), static_cast<std::uint32_t>(value.size()));
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+HRESULT give(VARIANT_BOOL* out, VARIANT_BOOL value) {
+    if (!out) return E_POINTER;
+    *out = value;
+    return S_OK;
+}
+
+class BusinessObject final
+    : public ComObject<Module, IDtm, IDtmActiveXInformation, IDtmChannel, IDtmDiagnosis, IDtmDocumentation,
+                       IDtmImportExport, IDtmInformation, IDtmOnlineDiagnosis, IDtmOnlineParameter, IDtmParameter,
+                       IFdtEvents, IFdtCommunicationEvents, IInternalFDT12Util, IPersistPropertyBag, IPersistStream,
+                       IBusinessObjectProbe> {
+public:
+    explicit BusinessObject(std::shared_ptr<BusinessScript> script)
+        : script_(std::move(script)), number_(++script_->created) {}
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        if (ppv && script_->refused.count(riid)) {
+            *ppv = nullptr;
+            return E_NOINTERFACE;
+        }
+        if (ppv && riid == IPersist::iid) {
+            *ppv = static_cast<IPersist*>(static_cast<IPersistPropertyBag*>(this));
+            AddRef();
+            return S_OK;
+        }
+        return ComObject::QueryInterface(riid, ppv);
+    }
+
+    // IDtm
+    HRESULT Environment(BSTR systemTag, IUnknown* container, VARIANT_BOOL* result) override {
+        return run("Environment", {text(systemTag), text(container)}, [&] { return give(result, script_->environmentResult); });
+    }
+    HRESULT InitNew(BSTR deviceType, VARIANT_BOOL* result) override { return flag("InitNew", {text(deviceType)}, result); }
+    HRESULT Config(BSTR userInformation, VARIANT_BOOL* result) override { return flag("Config", {text(userInformation)}, result); }
+    HRESULT SetCommunication(IUnknown* communication, VARIANT_BOOL* result) override {
+        return flag("SetCommunication", {text(communication)}, result);
+    }
+    HRESULT PrepareToRelease(VARIANT_BOOL* result) override { return flag("PrepareToRelease", {}, result); }
+    HRESULT PrepareToReleaseCommunication(VARIANT_BOOL* result) override {
+        return flag("PrepareToReleaseCommunication", {}, result);
+    }
+    HRESULT ReleaseCommunication(VARIANT_BOOL* result) override { return flag("ReleaseCommunication", {}, result); }
+    HRESULT PrepareToDelete(VARIANT_BOOL* result) override { return flag("PrepareToDelete", {}, result); }
+    HRESULT SetLanguage(std::int32_t languageId, VARIANT_BOOL* result) override {
+        return flag("SetLanguage", {text(languageId)}, result);
+    }
+    HRESULT GetFunctions(BSTR operationState, BSTR* result) override {
+        return string("GetFunctions", {text(operationState)}, result);
+    }
+    HRESULT InvokeFunctionRequest(BSTR invokeId, BSTR functionCall, VARIANT_BOOL* result) override {
+        return flag("InvokeFunctionRequest", {text(invokeId), text(functionCall)}, result);
+    }
+    HRESULT PrivateDialogEnabled(VARIANT_BOOL enabled, VARIANT_BOOL* result) override {
+        return flag("PrivateDialogEnabled", {text(std::int32_t{enabled})}, result);
+    }
+
+    // IDtmActiveXInformation
+    HRESULT GetActiveXGuid(BSTR functionCall, BSTR* result) override {
+        return string("GetActiveXGuid", {text(functionCall)}, result);
+    }
+    HRESULT GetActiveXProgId(BSTR functionCall, BSTR* result) override {
+        return string("GetActiveXProgId", {text(functionCall)}, result);
+    }
+
+    // IDtmChannel
+    HRESULT GetChannels(IDispatch** channels) override {
+        return run("GetChannels", {}, [&] {
+            if (!channels) return E_POINTER;
+            *channels = nullptr;
+            return S_OK;
+        });
+    }
+
+    // IDtmDiagnosis
+    HRESULT Verify(VARIANT_BOOL* result) override { return flag("Verify", {}, result); }
+    HRESULT InitCompare(BSTR deviceDataSet, VARIANT_BOOL* result) override {
+        return flag("InitCompare", {text(deviceDataSet)}, result);
+    }
+    HRESULT Compare(VARIANT_BOOL* result) override { return flag("Compare", {}, result); }
+    HRESULT ReleaseCompare(VARIANT_BOOL* result) override { return flag("ReleaseCompare", {}, result); }
+
+    // IDtmDocumentation
+    HRESULT GetDocumentation(BSTR functionCall, BSTR* result) override {
+        return string("GetDocumentation", {text(functionCall)}, result);
+    }
+
+    // IDtmImportExport: the object's data follows whatever the stream holds before it.
+    HRESULT Import(IStream* stream, VARIANT_BOOL* result) override {
+        return run("Import", {text(stream)}, [&]() -> HRESULT {
+            if (!stream) return E_POINTER;
+            std::vector<std::uint8_t> rest;
+            std::uint8_t chunk[256];
+            for (;;) {
+                ULONG read = 0;
+                const HRESULT h = stream->Read(chunk, sizeof chunk, &read);
+                if (FAILED(h)) return h;
+                rest.insert(rest.end(), chunk, chunk + read);
+                if (read < sizeof chunk) break;
+            }
+            script_->data = std::move(rest);
+            return give(result, VARIANT_TRUE);
+        });
+    }
+    HRESULT Export(IStream* stream, VARIANT_BOOL* result) override {
+        return run("Export", {text(stream)}, [&]() -> HRESULT {
+            if (!stream) return E_POINTER;
+            const auto& d = script_->data;
+            const HRESULT h = stream->Write(d.data(), static_cast<ULONG>(d.size()), nullptr);
+            if (FAILED(h)) return h;
+            return give(result, VARIANT_TRUE);
+        });
+    }
+
+    // IDtmInformation
+    HRESULT GetInformation(BSTR* result) override {
+        return run("GetInformation", {}, [&]() -> HRESULT {
+            const HRESULT h = give(result, script_->information);
+            return FAILED(h) ? h : script_->informationResult;
+        });
+    }
+
+    // IDtmOnlineDiagnosis
+    HRESULT Compare(BSTR* result) override { return string("OnlineCompare", {}, result); }
+    HRESULT GetDeviceStatus(BSTR* result) override { return string("GetDeviceStatus", {}, result); }
+
+    // IDtmOnlineParameter
+    HRESULT CancelAction(BSTR invokeId, VARIANT_BOOL* result) override {
+        return flag("CancelAction", {text(invokeId)}, result);
+    }
+    HRESULT DownloadRequest(BSTR invokeId, BSTR parameterPath, VARIANT_BOOL* result) override {
+        return flag("DownloadRequest", {text(invokeId), text(parameterPath)}, result);
+    }
+    HRESULT UploadRequest(BSTR invokeId, BSTR parameterPath, VARIANT_BOOL* result) override {
+        return flag("UploadRequest", {text(invokeId), text(parameterPath)}, result);
+    }
+
+    // IDtmParameter
+    HRESULT GetParameters(BSTR parameterPath, BSTR* result) override {
+        return string("GetParameters", {text(parameterPath)}, result);
+    }
+    HRESULT SetParameters(BSTR parameterPath, BSTR xmlDocument, VARIANT_BOOL* result) override {
+        return flag("SetParameters", {text(parameterPath), text(xmlDocument)}, result);
+    }
+
+    // IFdtEvents
+    HRESULT OnChildParameterChanged(BSTR systemTag) override { return none("OnChildParameterChanged", {text(systemTag)}); }
+    HRESULT OnParameterChanged(BSTR senderSystemTag, BSTR parameterXml) override {
+        return none("OnParameterChanged", {text(senderSystemTag), text(parameterXml)});
+    }
+    HRESULT OnLockDataSet(BSTR systemTag, BSTR parameterPath) override {
+        return none("OnLockDataSet", {text(systemTag), text(parameterPath)});
+    }
+    HRESULT OnUnlockDataSet(BSTR systemTag, BSTR parameterPath, VARIANT_BOOL* result) override {
+        return flag("OnUnlockDataSet", {text(systemTag), text(parameterPath)}, result);
+    }
+
+    // IFdtCommunicationEvents
+    HRESULT OnAbort(BSTR communicationReference) override { return none("OnAbort", {text(communicationReference)}); }
+    HRESULT OnConnectResponse(BSTR invokeId, BSTR response) override {
+        return none("OnConnectResponse", {text(invokeId), text(response)});
+    }
+    HRESULT OnDisconnectResponse(BSTR invokeId, BSTR response) override {
+        return none("OnDisconnectResponse", {text(invokeId), text(response)});
+    }
+    HRESULT OnTransactionResponse(BSTR invokeId, BSTR response) override {
+        return none("OnTransactionResponse", {text(invokeId), text(response)});
+    }
+
+    // IInternalFDT12Util
+    HRESULT GetPersistentData(VARIANT* Buffer) override {
+        return run("GetPersistentData", {}, [&]() -> HRESULT {
+            if (!Buffer) return E_POINTER;
+            VariantClear(Buffer);
+            return MakeByteArrayVariant(script_->data, Buffer);
+        });
+    }
+    HRESULT SetPersistentData(VARIANT Buffer) override {
+        std::span<const std::uint8_t> bytes;
+        const bool isBytes = ByteArrayElements(Buffer, &bytes);
+        return run("SetPersistentData", {isBytes ? hexText(bytes) : u"not bytes"}, [&]() -> HRESULT {
+            if (!isBytes) return E_INVALIDARG;
+            script_->data.assign(bytes.begin(), bytes.end());
+            return S_OK;
+        });
+    }
+    HRESULT PrepareForcedDestruction() override { return none("PrepareForcedDestruction", {}); }
+
+    // IPersist, IPersistPropertyBag, IPersistStream
+    HRESULT GetClassID(CLSID* clsid) override {
+        if (!clsid) return E_POINTER;
+        *clsid = GUID_NULL;
+        return S_OK;
+    }
+    HRESULT InitNew() override { return none("PersistInitNew", {}); }
+    // The device data travels as two properties: a revision and the data in hex.
+    HRESULT Load(IPropertyBag* bag, IErrorLog*) override {
+        return run("PersistLoad", {text(bag)}, [&]() -> HRESULT {
+            if (!bag) return E_POINTER;
+            Variant revision = Variant::i4(0), hex;
+            hex.vt = VT_BSTR;
+            HRESULT h = bag->Read(u"Revision", &revision, nullptr);
+            if (SUCCEEDED(h)) h = bag->Read(u"DeviceData", &hex, nullptr);
+            if (FAILED(h)) return h;
+            if (revision.vt != VT_I4 || revision.lVal != 1 || hex.vt != VT_BSTR) return E_FAIL;
+            std::vector<std::uint8_t> bytes;
+            if (!fromHex(BStr::copy(hex.bstrVal).view(), &bytes)) return E_FAIL;
+            script_->data = std::move(bytes);
+            return S_OK;
+        });
+    }
+    HRESULT Save(IPropertyBag* bag, BOOL, BOOL) override {
+        return run("PersistSave", {text(bag)}, [&]() -> HRESULT {
+            if (!bag) return E_POINTER;
+            Variant revision = Variant::i4(1), hex = Variant::str(hexText(script_->data));
+            HRESULT h = bag->Write(u"Revision", &revision);
+            if (SUCCEEDED(h)) h = bag->Write(u"DeviceData", &hex);
+            return h;
+        });
+    }
+    HRESULT IsDirty() override { return S_FALSE; }
+    HRESULT Load(IStream*) override { return E_NOTIMPL; }
+    HRESULT Save(IStream*, BOOL) override { return E_NOTIMPL; }
+    HRESULT GetSizeMax(std::uint64_t*) override { return E_NOTIMPL; }
+
+    // IBusinessObjectProbe
+    HRESULT Instance(std::int32_t* number) override {
+        if (!number) return E_POINTER;
+        *number = number_;
+        return S_OK;
+    }
+
+private:
+    static std::u16string hexText(std::span<const std::uint8_t> bytes) {
+        static const char16_t digits[] = u"0123456789ABCDEF";
+        std::u16string s;
+        for (std::uint8_t b : bytes) {
+            s.push_back(digits[b >> 4]);
+            s.push_back(digits[b & 0xF]);
+        }
+        return s;
+    }
+    static bool fromHex(std::u16string_view s, std::vector<std::uint8_t>* out) {
+        if (s.size() % 2) return false;
+        auto nibble = [](char16_t c) {
+            return c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10 : -1;
+        };
+        for (std::size_t i = 0; i < s.size(); i += 2) {
+            const int hi = nibble(s[i]), lo = nibble(s[i + 1]);
+            if (hi < 0 || lo < 0) return false;
+            out->push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+        }
+        return true;
+    }
+
+    // Records the call, raises when scripted to, else runs the body; a scripted failure
+    // code replaces a successful result.
+    template <class Body>
+    HRESULT run(const char* member, std::vector<std::u16string> args, Body&& body) {
+        script_->calls.push_back({member, std::move(args)});
+        if (script_->raising.count(member)) throw std::runtime_error(member);
+        const HRESULT h = body();
+        const HRESULT scripted = script_->resultOf(member);
+        return FAILED(h) ? h : FAILED(scripted) ? scripted : h;
+    }
+    HRESULT flag(const char* member, std::vector<std::u16string> args, VARIANT_BOOL* result) {
+        return run(member, std::move(args), [&] { return give(result, VARIANT_TRUE); });
+    }
+    HRESULT string(const char* member, std::vector<std::u16string> args, BSTR* result) {
+        const std::string s = std::string("<") + member + "/>";
+        return run(member, std::move(args), [&] { return give(result, std::u16string(s.begin(), s.end())); });
+    }
+    HRESULT none(const char* member, std::vector<std::u16string> args) {
+        return run(member, std::move(args), [] { return S_OK; });
+    }
+
+    std::shared_ptr<BusinessScript> script_;
+    std::int32_t number_;
+};
+
+// A class factory over a creation function that holds its script.
+template <class Make>
+class ScriptFactory final : public ComObject<Module, IClassFactory> {
+public:
+    explicit ScriptFactory(Make make) : make_(std::move(make)) {}
+    HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
+        if (!ppv) return E_POINTER;
+        *ppv = nullptr;
+        if (outer) return CLASS_E_NOAGGREGATION;
+        try {
+            auto object = make_();
+            return object->QueryInterface(riid, ppv);
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        }
+    }
+    HRESULT LockServer(int) override { return S_OK; }
+
+private:
+    Make make_;
+};
+
+template <class Make>
+DWORD registerClass(const std::u16string& progId, const CLSID& clsid, Make make) {
+    RegSetStringValue(HKEY_CLASSES_ROOT, progId + u"\\CLSID", nullptr, GuidToString(clsid));
+    auto factory = ComPtr<IClassFactory>::attach(new ScriptFactory<Make>(std::move(make)));
+    DWORD cookie = 0;
+    check(CoRegisterClassObject(clsid, factory.get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie));
+    return cookie;
+}
+
+void unregisterClass(const std::u16string& progId, DWORD cookie) {
+    CoRevokeClassObject(cookie);
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, progId.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// The persistence object
+// ---------------------------------------------------------------------------
+class PersistenceAdapter final : public ComObject<Module, IExternalDtmPersistence, IInternalFDT12Util> {
+public:
+    explicit PersistenceAdapter(std::shared_ptr<PersistenceScript> script) : script_(std::move(script)) {}
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        if (ppv && riid == IInternalFDT12Util::iid && !script_->offersUtil) {
+            *ppv = nullptr;
+            return E_NOINTERFACE;
+        }
+        return ComObject::QueryInterface(riid, ppv);
+    }
+
+    HRESULT AddProperty(BSTR propertyName, VARIANT value) override {
+        script_->calls.push_back({"AddProperty", {text(propertyName), renderValue(value)}});
+        if (!propertyName) return E_INVALIDARG;
+        try {
+            Variant copy;
+            const HRESULT h = VariantCopyInd(&copy, &value);
+            if (FAILED(h)) return h;
+            const std::u16string name(propertyName, SysStringLen(propertyName));
+            for (auto& [n, v] : properties_)
+                if (n == name) {
+                    v = std::move(copy);
+                    return S_OK;
+                }
+            properties_.emplace_back(name, std::move(copy));
+            return S_OK;
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        }
+    }
+
+    HRESULT GetProperty(BSTR propertyName, VARIANT* value) override {
+        script_->calls.push_back({"GetProperty", {text(propertyName)}});
+        if (!value) return E_POINTER;
+        script_->receivedTypes.push_back(value->vt);
+        if (!propertyName) return E_INVALIDARG;
+        const std::u16string name(propertyName, SysStringLen(propertyName));
+        for (const auto& [n, v] : properties_)
+            if (n == name) {
+                VariantClear(value);
+                return VariantCopy(value, &v);
+            }
+        return E_INVALIDARG;
+    }
+
+    HRESULT GetPersistentData(VARIANT* Buffer) override {
+        script_->calls.push_back({"GetPersistentData", {}});
+        if (!Buffer) return E_POINTER;
+        try {
+            VariantClear(Buffer);
+            return MakeByteArrayVariant(EncodeProperties(properties_), Buffer);
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        }
+    }
+    HRESULT SetPersistentData(VARIANT Buffer) override {
+        script_->calls.push_back({"SetPersistentData", {}});
+        std::span<const std::uint8_t> bytes;
+        if (!ByteArrayElements(Buffer, &bytes)) return E_INVALIDARG;
+        std::vector<std::pair<std::u16string, Variant>> decoded;
+        if (!DecodeProperties(bytes, &decoded)) return E_FAIL;
+        properties_ = std::move(decoded);
+        return S_OK;
+    }
+    HRESULT PrepareForcedDestruction() override {
+        script_->calls.push_back({"PrepareForcedDestruction", {}});
+        return S_OK;
+    }
+
+private:
+    static std::u16string renderValue(const VARIANT& v) {
+        if (v.vt == VT_I4) return u"I4:" + text(v.lVal);
+        if (v.vt == VT_BSTR) return u"BSTR:" + text(v.bstrVal);
+        return u"VT:" + text(std::int32_t{v.vt});
+    }
+
+    std::shared_ptr<PersistenceScript> script_;
+    std::vector<std::pair<std::u16string, Variant>> properties_;
+};
+
+// ---------------------------------------------------------------------------
+// The frame container
+// ---------------------------------------------------------------------------
+class FrameContainer final : public ComObject<Module, ContainerReleaseSink> {
+public:
+    explicit FrameContainer(std::shared_ptr<ContainerScript> script) : script_(std::move(script)) {}
+    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        if (ppv && riid == ContainerReleaseSink::iid && !script_->grantsReleaseSink) {
+            *ppv = nullptr;
+            return E_NOINTERFACE;
+        }
+        return ComObject::QueryInterface(riid, ppv);
+    }
+    HRESULT NotifyPreparedToRelease(BSTR systemTag) override {
+        script_->calls.push_back({"NotifyPreparedToRelease", {text(systemTag)}});
+        return S_OK;
+    }
+
+private:
+    std::shared_ptr<ContainerScript> script_;
+};
+
+// Little-endian writers and a bounded reader for the persistent-data format.
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void putText(std::vector<std::uint8_t>& out, std::u16string_view s) {
+    put32(out, static_cast<std::uint32_t>(s.size()));
+    for (char16_t c : s) {
+        out.push_back(static_cast<std::uint8_t>(c));
+        out.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+}
+
+struct Reader {
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+    bool u32(std::uint32_t* v) {
+        if (bytes.size() - at < 4) return false;
+        *v = 0;
+        for (int i = 0; i < 4; ++i) *v |= std::uint32_t(bytes[at + i]) << (8 * i);
+        at += 4;
+        return true;
+    }
+    bool u16(std::uint16_t* v) {
+        if (bytes.size() - at < 2) return false;
+        *v = static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+        at += 2;
+        return true;
+    }
+    bool text(std::u16string* s) {
+        std::uint32_t n = 0;
+        if (!u32(&n) || (bytes.size() - at) / 2 < n) return false;
+        s->resize(n);
+        for (std::uint32_t i = 0; i < n; ++i) (*s)[i] = static_cast<char16_t>(bytes[at + 2 * i] | (bytes[at + 2 * i + 1] << 8));
+        at += 2 * std::size_t(n);
+        return true;
+    }
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeProperties(const std::vector<std::pair<std::u16string, Variant>>& properties) {
+    std::vector<std::uint8_t> out;
+    put32(out, static_cast<std::uint32_t>(properties.size()));
+    for (const auto& [name, value] : properties) {
+        putText(out, name);
+        if (value.vt == VT_I4) {
+            out.push_back(VT_I4);
+            out.push_back(0);
+            put32(out, static_cast<std::uint32_t>(value.lVal));
+            continue;
+        }
+        Variant asText;
+        if (FAILED(VariantChangeType(&asText, &value, 0, VT_BSTR))) asText = Variant::str(u"");
+        out.push_back(VT_BSTR);
+        out.push_back(0);
+        putText(out, BStr::copy(asText.bstrVal).view());
+    }
+    return out;
+}
+
+bool DecodeProperties(std::span<const std::uint8_t> bytes, std::vector<std::pair<std::u16string, Variant>>* out) {
+    Reader r{bytes};
+    std::uint32_t count = 0;
+    if (!r.u32(&count)) return false;
+    std::vector<std::pair<std::u16string, Variant>> result;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::u16string name;
+        std::uint16_t vt = 0;
+        if (!r.text(&name) || !r.u16(&vt)) return false;
+        if (vt == VT_I4) {
+            std::uint32_t v = 0;
+            if (!r.u32(&v)) return false;
+            result.emplace_back(std::move(name), Variant::i4(static_cast<std::int32_t>(v)));
+        } else if (vt == VT_BSTR) {
+            std::u16string value;
+            if (!r.text(&value)) return false;
+            result.emplace_back(std::move(name), Variant::str(value));
+        } else {
+            return false;
+        }
+    }
+    if (r.at != bytes.size()) return false;
+    *out = std::move(result);
+    return true;
+}
+
+BusinessObjectClass::BusinessObjectClass(std::u16string progId, const CLSID& clsid, std::shared_ptr<BusinessScript> script)
+    : progId_(std::move(progId)), script_(std::move(script)) {
+    cookie_ = registerClass(progId_, clsid, [s = script_] { return ComPtr<IDtm>::attach(new BusinessObject(s)); });
+}
+BusinessObjectClass::~BusinessObjectClass() { unregisterClass(progId_, cookie_); }
+
+PersistenceAdapterClass::PersistenceAdapterClass(std::shared_ptr<PersistenceScript> script) : script_(std::move(script)) {
+    cookie_ = registerClass(PersistenceAdapterProgId, clsid, [s = script_] {
+        return ComPtr<IExternalDtmPersistence>::attach(new PersistenceAdapter(s));
+    });
+}
+PersistenceAdapterClass::~PersistenceAdapterClass() { unregisterClass(PersistenceAdapterProgId, cookie_); }
+
+ComPtr<IUnknown> CreateFrameContainer(std::shared_ptr<ContainerScript> script) {
+    return ComPtr<IUnknown>::attach(static_cast<ContainerReleaseSink*>(new FrameContainer(std::move(script))));
+}
+
+}  // namespace rt
