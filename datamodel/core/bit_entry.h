@@ -11,7 +11,7 @@
 namespace dm {
 
 // One output class of a bit: its kind and both flags (Manual, Bad).
-struct OutputClassSpec {
+struct BitOutputClass {
     hart::OutputClassKind kind;
     bool manual;
     bool bad;
@@ -22,7 +22,7 @@ struct Bit {
     std::int32_t mask;
     Description description;
     std::vector<hart::StatusClass> status = {};
-    std::vector<OutputClassSpec> outputs = {};
+    std::vector<BitOutputClass> outputs = {};
 };
 
 // Builds the bit entry and adds it to Obj's own VariableType with VariableType.BitValue:

@@ -9,7 +9,7 @@
 // runtime whole: it never splits it, never picks a language and never alters a text it
 // reads back from the runtime.
 //
-// Texts are literals of the item function that uses them. A text kept in several pieces
+// Texts are literals of the item function that uses them. A text kept in several parts
 // is written as adjacent literals (u"..." u"..."), which the compiler joins with nothing
 // between them, so the value passed is exactly the joined text.
 #pragma once

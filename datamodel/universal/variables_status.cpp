@@ -11,9 +11,9 @@ using namespace hart;
 namespace {
 
 // An output class that marks the output bad, and one that marks it held (manual).
-constexpr OutputClassSpec BadDynamicVariable{OutputDynamicVariable, false, true};
-constexpr OutputClassSpec BadAnalogOutput{OutputAnalogOutput, false, true};
-constexpr OutputClassSpec ManualAnalogOutput{OutputAnalogOutput, true, false};
+constexpr BitOutputClass BadDynamicVariable{OutputDynamicVariable, false, true};
+constexpr BitOutputClass BadAnalogOutput{OutputAnalogOutput, false, true};
+constexpr BitOutputClass ManualAnalogOutput{OutputAnalogOutput, true, false};
 
 }  // namespace
 
