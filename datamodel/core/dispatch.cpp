@@ -69,6 +69,8 @@ ComPtr<Item> dispatchAttrs(const NameIndex<AttrsFn<Item>>& index, const KernelPt
 
 }  // namespace
 
+AttrsFn<hart::VariableItem> FindVarAttrs(BSTR Name) { return indexOf(VariableItems).find(Name); }
+
 VariableItemPtr DispatchVarAttrs(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel, BSTR& Name,
                                  VariableItemPtr& Obj) {
     return dispatchAttrs(indexOf(VariableItems), Kernel, ComponentModel, Name, Obj);

@@ -41,6 +41,10 @@ ArrayItemPtr DispatchArrayAttrs(const KernelPtr& Kernel, const ComponentModelPtr
 CollectionItemPtr DispatchCollectionAttrs(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel,
                                           BSTR& Name, CollectionItemPtr& Obj);
 
+// The lookup DispatchVarAttrs makes: the function of the variable Name, or null when no
+// variable of that name has a linked function.
+AttrsFn<hart::VariableItem> FindVarAttrs(BSTR Name);
+
 // Runs the body of the method Name with Name, Obj and InAbort passed on as the very
 // references received. Method bodies call it themselves to run their abort methods (with
 // their own Obj and an InAbort of their own set to -1).

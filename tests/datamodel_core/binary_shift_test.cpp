@@ -8,6 +8,16 @@
 
 namespace {
 
+// Every string a shift copies is freed again.
+class BinaryShift : public ::testing::Test {
+protected:
+    void SetUp() override { strings_ = SysLiveStringCount(); }
+    void TearDown() override { EXPECT_EQ(strings_, SysLiveStringCount()) << "strings left allocated"; }
+
+private:
+    long strings_ = 0;
+};
+
 enum class Fn { L, R };
 
 struct ShiftCase {
@@ -32,7 +42,7 @@ bool same(const VARIANT& a, const VARIANT& b) {
     }
 }
 
-TEST(BinaryShift, ShiftTable) {
+TEST_F(BinaryShift, ShiftTable) {
     using V = Variant;
     const ShiftCase cases[] = {
         {Fn::L, V::i4(1), 1, V::i4(2), "32-bit 1 << 1"},
@@ -66,7 +76,7 @@ TEST(BinaryShift, ShiftTable) {
 }
 
 // A by-reference value is read through and never written; the result is not a reference.
-TEST(BinaryShift, ByReferenceValueIsReadThrough) {
+TEST_F(BinaryShift, ByReferenceValueIsReadThrough) {
     std::int32_t mask = 128;
     VARIANT ref;
     VariantInit(&ref);
@@ -94,7 +104,7 @@ struct ErrorCase {
     const char16_t* source;
 };
 
-TEST(BinaryShift, OtherTypesRaiseWrongDataTypeFromTheTestingFunction) {
+TEST_F(BinaryShift, OtherTypesRaiseWrongDataTypeFromTheTestingFunction) {
     const ErrorCase cases[] = {
         {Variant::str(u"abc"), Fn::L, 1, u"BinaryShift.LShift"},
         {Variant::str(u"abc"), Fn::L, -1, u"BinaryShift.RShift"},

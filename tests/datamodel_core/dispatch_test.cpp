@@ -82,6 +82,18 @@ TEST_F(DispatchTest, InexactNamesAndOtherKindsReturnObjUnchanged) {
     EXPECT_EQ(S_OK, model->ComputeVarAttrs(kernel.get(), cm.get(), method.addr(), &in, out.put()));
     EXPECT_EQ(var.get(), out.get());
     EXPECT_EQ(0u, rt::trace().calls().size()) << "an item function ran";
+
+    // The exact name reaches the method's attribute function.
+    const auto loopTest = std::find_if(dm::MethodItems.begin(), dm::MethodItems.end(),
+                                       [](const auto& e) { return e.name == u"loop_test"; });
+    if (loopTest->attrs) {
+        BStr exact(u"loop_test");
+        hart::MethodItem* m = obj.get();
+        ComPtr<hart::MethodItem> result;
+        EXPECT_EQ(S_OK, model->ComputeMethodAttrs(kernel.get(), cm.get(), exact.addr(), &m, result.put()));
+        EXPECT_EQ(obj.get(), result.get());
+        EXPECT_NE(0u, rt::trace().count({}, "MethodItem"));
+    }
 }
 
 // Edit displays, refresh and write-as-one relations: none exist, every name comes back
@@ -167,6 +179,10 @@ TEST_F(DispatchTest, MissingArgumentsFailCleanly) {
     hart::ItemHandle* h = nullptr;
     EXPECT_EQ(E_POINTER, model->ExecuteMethodBody(kernel.get(), cm.get(), unknown.addr(), &h, nullptr));
     EXPECT_EQ(S_OK, model->ExecuteMethodBody(kernel.get(), cm.get(), unknown.addr(), &h, &inAbort));
+    BStr method(u"loop_test");
+    if (dm::MethodItems.front().body)
+        EXPECT_EQ(E_POINTER, model->ExecuteMethodBody(kernel.get(), cm.get(), method.addr(), &h, &inAbort));
+    EXPECT_EQ(0u, rt::trace().count("GetMethodContext"));
 }
 
 // A name that is no method runs no body and asks for no method context.

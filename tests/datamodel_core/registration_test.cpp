@@ -112,6 +112,7 @@ TEST_F(RegistrationTest, SecondInitRegistersTheWholeListAgain) {
     EXPECT_EQ(104u, commands->list.entries.size());
     EXPECT_EQ(104u, session->items()->handles.size());
     EXPECT_NE(commands->list.entries[0].get(), commands->list.entries[52].get());
+    EXPECT_TRUE(session->relationList()->list.entries.empty());
 }
 
 // A failing Add of the tenth command: nine commands registered, ten references listed.
