@@ -1,0 +1,1 @@
+set(TEST_LIBS platform fdt_interfaces hart_runtime dtm_objects)
