@@ -62,7 +62,7 @@ class BusinessObject final
     : public ComObject<Module, IDtm, IDtmActiveXInformation, IDtmChannel, IDtmDiagnosis, IDtmDocumentation,
                        IDtmImportExport, IDtmInformation, IDtmOnlineDiagnosis, IDtmOnlineParameter, IDtmParameter,
                        IFdtEvents, IFdtCommunicationEvents, IInternalFDT12Util, IPersistPropertyBag, IPersistStream,
-                       IBusinessObjectProbe> {
+                       IPersistStreamInit, IPersistStorage, IBusinessObjectProbe> {
 public:
     explicit BusinessObject(std::shared_ptr<BusinessScript> script)
         : script_(std::move(script)), number_(++script_->created) {}
@@ -275,6 +275,11 @@ public:
     HRESULT Load(IStream*) override { return E_NOTIMPL; }
     HRESULT Save(IStream*, BOOL) override { return E_NOTIMPL; }
     HRESULT GetSizeMax(std::uint64_t*) override { return E_NOTIMPL; }
+    HRESULT InitNew(IStorage*) override { return E_NOTIMPL; }
+    HRESULT Load(IStorage*) override { return E_NOTIMPL; }
+    HRESULT Save(IStorage*, BOOL) override { return E_NOTIMPL; }
+    HRESULT SaveCompleted(IStorage*) override { return S_OK; }
+    HRESULT HandsOffStorage() override { return S_OK; }
 
     // IBusinessObjectProbe
     HRESULT Instance(std::int32_t* number) override {

@@ -41,7 +41,8 @@ protected:
 // What every business object of one registered class does, and what it received.
 struct BusinessScript {
     // Interfaces the objects refuse (the FDT interfaces, IInternalFDT12Util,
-    // IPersistPropertyBag, IPersistStream, IBusinessObjectProbe are offered otherwise).
+    // IPersistPropertyBag, IPersistStream, IPersistStreamInit, IPersistStorage and
+    // IBusinessObjectProbe are offered otherwise; the stream and storage ones do nothing).
     std::set<GUID, GuidLess> refused;
     // The out value of `Environment`.
     VARIANT_BOOL environmentResult = VARIANT_TRUE;
