@@ -77,12 +77,12 @@ HRESULT ReadCountedString(IStream* stream, BStr* out) {
     }
     if (count % 2 || count < 2) return E_FAIL;
     if (const auto remaining = remainingBytes(stream); remaining && count > *remaining) return E_FAIL;
-    // Read in bounded pieces, so that a count the stream cannot tell about allocates no
+    // Read in bounded chunks, so that a count the stream cannot tell about allocates no
     // more than the stream actually delivers.
     std::vector<std::uint8_t> bytes;
-    constexpr std::uint32_t piece = 64 * 1024;
+    constexpr std::uint32_t chunk = 64 * 1024;
     for (std::uint32_t done = 0; done < count;) {
-        const std::uint32_t n = std::min(piece, count - done);
+        const std::uint32_t n = std::min(chunk, count - done);
         bytes.resize(done + n);
         if (FAILED(h = ReadExact(stream, bytes.data() + done, n))) return h;
         done += n;
