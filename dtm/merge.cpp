@@ -22,8 +22,22 @@ std::optional<std::size_t> FindLastSubstring(std::size_t endOffset, std::string_
     return std::nullopt;
 }
 
+std::optional<std::size_t> FindDeviceTypeElement(std::string_view answer) {
+    // The opening tag carries no closing bracket so that attributes may follow it, but a
+    // longer name that starts the same way (the <fdt:DtmDeviceTypes> wrapper of a
+    // catalogue) is another element: splicing from it would nest a second wrapper.
+    for (auto at = FindSubstring(0, answer, DeviceTypeOpeningTag); at;
+         at = FindSubstring(*at + 1, answer, DeviceTypeOpeningTag)) {
+        const std::size_t next = *at + DeviceTypeOpeningTag.size();
+        if (next == answer.size()) return at;
+        const char c = answer[next];
+        if (c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\r' || c == '\n') return at;
+    }
+    return std::nullopt;
+}
+
 void SpliceDeviceTypes(std::string& merged, std::string_view answer) {
-    const auto begin = FindSubstring(0, answer, DeviceTypeOpeningTag);
+    const auto begin = FindDeviceTypeElement(answer);
     if (!begin) return;
     const auto end = FindLastSubstring(0, merged, DeviceTypeClosingTag);
     if (!end) return;

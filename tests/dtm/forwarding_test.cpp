@@ -85,6 +85,24 @@ TEST(MergeScanTest, SearchesStayInsideTheText) {
     EXPECT_EQ(FindLastSubstring(0, "", "abc"), std::nullopt);
 }
 
+TEST(MergeScanTest, DeviceTypeElementIsNotTheCatalogueWrapper) {
+    using dtm::FindDeviceTypeElement;
+    EXPECT_EQ(FindDeviceTypeElement("<fdt:DtmDeviceTypes><fdt:DtmDeviceType n=\"x\"/>"), 20u);
+    EXPECT_EQ(FindDeviceTypeElement("<fdt:DtmDeviceType>"), 0u);
+    EXPECT_EQ(FindDeviceTypeElement("<fdt:DtmDeviceType/>"), 0u);
+    EXPECT_EQ(FindDeviceTypeElement("<fdt:DtmDeviceType"), 0u);
+    EXPECT_EQ(FindDeviceTypeElement("<fdt:DtmDeviceTypes></fdt:DtmDeviceTypes>"), std::nullopt);
+
+    // Two catalogues that wrap their device types: the result keeps one wrapper.
+    std::string merged =
+        "<r><fdt:DtmDeviceTypes><fdt:DtmDeviceType n=\"a\"></fdt:DtmDeviceType></fdt:DtmDeviceTypes></r>";
+    dtm::SpliceDeviceTypes(
+        merged, "<r><fdt:DtmDeviceTypes><fdt:DtmDeviceType n=\"b\"></fdt:DtmDeviceType></fdt:DtmDeviceTypes></r>");
+    EXPECT_EQ(merged,
+              "<r><fdt:DtmDeviceTypes><fdt:DtmDeviceType n=\"a\"></fdt:DtmDeviceType><fdt:DtmDeviceType "
+              "n=\"b\"></fdt:DtmDeviceType></fdt:DtmDeviceTypes></r>");
+}
+
 const std::u16string kDocA =
     u"<?xml?><fdt:Catalogue><fdt:DtmDeviceType n=\"a1\"></fdt:DtmDeviceType><fdt:DtmDeviceType n=\"a2\">"
     u"</fdt:DtmDeviceType></fdt:Catalogue>";
