@@ -4,12 +4,11 @@
 // as the HART common tables; nothing is looked up.
 #include "core/item_functions.h"
 #include "core/variable_scheme.h"
+#include "device_variables/block_entries.h"
 
 namespace dm {
 
 using namespace hart;
-
-namespace {
 
 // Process data quality.
 const std::vector<EnumPart> DataQualityEntries = {
@@ -93,6 +92,8 @@ const std::vector<EnumPart> TrimPointSupportEntries = {
     Entry{2, u"Upper trim point supported"},
     Entry{3, u"Lower and Upper trim point supported"},
 };
+
+namespace {
 
 // The block's properties, one function each; a block gives its own label.
 

@@ -1,0 +1,19 @@
+// The fixed enumerations of a device-variable block's status and identity variables,
+// the same in every block of the model: process data quality, limit status, family
+// status (also the properties), classification, device family and trim-point support.
+#pragma once
+
+#include "core/variable_scheme.h"
+
+#include <vector>
+
+namespace dm {
+
+extern const std::vector<EnumPart> DataQualityEntries;
+extern const std::vector<EnumPart> LimitStatusEntries;
+extern const std::vector<EnumPart> FamilyStatusEntries;
+extern const std::vector<EnumPart> ClassificationEntries;
+extern const std::vector<EnumPart> FamilyEntries;
+extern const std::vector<EnumPart> TrimPointSupportEntries;
+
+}  // namespace dm
