@@ -1,0 +1,84 @@
+// DD method range_trim: calibrates the concentration at its upper trim point with an
+// applied gas of known concentration (command 82, trim point 2 of device variable 0).
+// Around it the device's timer is reset (171), its calibration gases read (132) and,
+// when the main gas is applied, its gas type switched to the main gas and back (130).
+// The abort method exitFromServiceMode ends every run that gets past the first warning.
+#include "core/item_functions.h"
+#include "core/method_frame.h"
+#include "methods/service_methods.h"
+
+namespace dm {
+
+namespace {
+// transmitter_variables[device_variable_trim_code].MEMBER, the index read through IntValue.
+constexpr IndexVariable TrimCode{u"device_variable_trim_code", IndexVariable::IntValue};
+}  // namespace
+
+MethodItemPtr MethodAttrs_range_trim(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel,
+                                     MethodItemPtr& Obj) {
+    putMethodLabel(Obj, u"Range Calibration|ru|Калибровка диапазона");
+    return Obj;
+}
+
+void MethodBody_range_trim(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel, BSTR& Name,
+                           ItemHandlePtr& Obj, VARIANT_BOOL& InAbort) {
+    using namespace service_methods;
+    MethodFrame m(Kernel, ComponentModel, Name, Obj, InAbort);
+    auto& status = m.localBuffer(u"status", 3);
+    auto& choice = m.localInt(u"choice");
+    auto& isGasChanged = m.localInt(u"isGasChanged");
+    m.localInt(u"selection");
+    m.localIdArray(u"var_id", 3);
+    auto& currentConcentrationValue_mask = m.localFloat(u"currentConcentrationValue_mask");
+    auto& internal_timer_mask = m.localInt(u"internal_timer_mask");
+    m.run([&] {
+        m.setDeviceStatusHandling(255, hart::HandlingIgnore);
+        m.setResponseCodesHandling(hart::HandlingIgnore);
+        m.setXmtrDeviceStatusHandling(255, hart::HandlingIgnore);
+        m.setXmtrResponseCodesHandling(hart::HandlingIgnore);
+        isGasChanged = 0;
+        m.acknowledge(LoopWarning);
+        m.addAbortMethod(u"exitFromServiceMode");
+        choice = m.selectFromList(StartSensorCalibration, {}, YesNo);
+        if (choice == 0) {
+            m.iAssign(u"resetId", 1);
+            m.send(171, status);
+            m.send(132, status);
+            abortOnResponseError(m, 132, status);
+            choice = m.selectFromList(u"Select applied gas|ru|Выберите подаваемый газ", {}, u"Main gas;Target gas");
+            if (choice == 0) {
+                m.vAssign(u"gasTypeAscii_write", u"main_gas");
+                m.send(130, status);
+                abortOnResponseError(m, 130, status);
+                isGasChanged = 1;
+            }
+            m.fAssign(u"trimCurrentConcentrationValue", static_cast<float>(m.floatValue(u"currentConcentrationValue")));
+            m.getDevVarValue(u"Enter the concentration of the applied gas|ru|Введите концентрацию подаваемого газа", {},
+                             u"trimCurrentConcentrationValue");
+            m.delay(1, u"");
+            currentConcentrationValue_mask = static_cast<float>(m.floatValue(u"currentConcentrationValue"));
+            m.sendCommand(170);
+            internal_timer_mask = m.intValue(u"internal_timer");
+            m.acknowledge(ConcentrationAndCounter);
+            m.fAssign(u"currentConcentrationValue", static_cast<float>(m.floatValue(u"trimCurrentConcentrationValue")));
+            m.iAssign(u"device_variable_trim_code", 0);
+            const std::u16string units = m.member(u"transmitter_variables", TrimCode, u"TRIM_POINT_UNITS",
+                                                  at(DdSourcePath::Device, 6983, 42, 81));
+            m.iAssign(units, m.intValue(u"currentConcentrationUnits"));
+            m.iAssign(m.member(u"transmitter_variables", TrimCode, u"TRIM_POINT_SUPPORT",
+                               at(DdSourcePath::Device, 6984, 42, 81)),
+                      2);
+            m.send(82, status);
+            abortOnResponseError(m, 82, status);
+            m.acknowledge(SensorCalibrationCompletion);
+        }
+        if (isGasChanged == 1) {
+            m.vAssign(u"gasTypeAscii_write", u"target_gas");
+            m.send(130, status);
+            abortOnResponseError(m, 130, status);
+        }
+        m.processAbort();
+    });
+}
+
+}  // namespace dm
