@@ -46,12 +46,7 @@ std::int64_t wholeNumber(double x) {
 
 bool test(const KernelPtr& Kernel, const ValueTest& t) {
     Variant value = currentValue(Kernel, t.variable);
-    // A bit test holds only for a whole number with the bit set: Null (whose And is Null,
-    // never a set bit) and a fraction test false; other values that cannot be combined
-    // still end the description.
-    if (t.op == Compare::And && value.vt == VT_NULL) return false;
     double x = numericValue(value);
-    if (t.op == Compare::And && x != std::trunc(x)) return false;
     switch (t.op) {
     case Compare::Equal: return x == t.operand;
     case Compare::NotEqual: return x != t.operand;

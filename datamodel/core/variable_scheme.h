@@ -34,7 +34,7 @@ enum class Compare {
     Equal,     // value = operand
     NotEqual,  // value <> operand
     Greater,   // value > operand
-    And,       // value And operand (a bit test; true when non-zero; false for Null or a fraction)
+    And,       // value And operand (a bit test; true when non-zero)
 };
 
 // One operand test: the current value of `variable` combined with a 16-bit integer.
@@ -72,8 +72,7 @@ Variant currentValue(const KernelPtr& Kernel, std::u16string_view name);
 
 // Evaluates the condition against the current values, looking each operand up anew.
 // A value that VARIANT arithmetic cannot combine with a number (a string, an object,
-// Null, an array) ends the call with DISP_E_TYPEMISMATCH; a bit test (And) on Null or on
-// a fraction is false instead.
+// Null, an array) ends the call with DISP_E_TYPEMISMATCH.
 bool evaluate(const KernelPtr& Kernel, const Condition& condition);
 
 // ---------------------------------------------------------------------------
