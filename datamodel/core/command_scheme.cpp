@@ -90,19 +90,28 @@ CommandScheme& CommandScheme::reply(std::initializer_list<DataItemEntry> items) 
 CommandScheme& CommandScheme::responseCodes(std::initializer_list<ResponseEntry> codes) {
     auto codeList = create<hart::ResponseCodeList>(hart::CLSID_ResponseCodeList);
     check(Obj_->putref_ResponseCodes(codeList.get()));
-    for (const auto& entry : codes) {
-        auto description = entry.description.data() ? entry.description : standardResponseText(entry.code);
-        if (!description.data()) throw ComError(E_UNEXPECTED);  // a code without a text of its own or a standard one
-        auto code = create<hart::ResponseCode>(hart::CLSID_ResponseCode);
-        check(code->put_Code(entry.code));
-        check(code->put_Type(entry.type));
-        check(code->put_Description(BStr(description).get()));
-        check(code->put_Help(BStr(u"").get()));
-        ComPtr<hart::ResponseCodeList> current;
-        check(Obj_->get_ResponseCodes(current.put()));
-        check(required(current)->Add(code.addr()));
-    }
+    for (const auto& entry : codes) addResponseCode(entry);
     return *this;
+}
+
+CommandScheme& CommandScheme::responseCodes(std::initializer_list<ResponseEntry> codes,
+                                            std::span<const ResponseEntry> then) {
+    responseCodes(codes);
+    for (const auto& entry : then) addResponseCode(entry);
+    return *this;
+}
+
+void CommandScheme::addResponseCode(const ResponseEntry& entry) {
+    auto description = entry.description.data() ? entry.description : standardResponseText(entry.code);
+    if (!description.data()) throw ComError(E_UNEXPECTED);  // a code without a text of its own or a standard one
+    auto code = create<hart::ResponseCode>(hart::CLSID_ResponseCode);
+    check(code->put_Code(entry.code));
+    check(code->put_Type(entry.type));
+    check(code->put_Description(BStr(description).get()));
+    check(code->put_Help(BStr(u"").get()));
+    ComPtr<hart::ResponseCodeList> current;
+    check(Obj_->get_ResponseCodes(current.put()));
+    check(required(current)->Add(code.addr()));
 }
 
 ComPtr<hart::DataItemList> CommandScheme::list(Side side) {

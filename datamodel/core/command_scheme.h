@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace dm {
@@ -121,10 +122,14 @@ public:
     // A new ResponseCodeList set as CommandItem.ResponseCodes, then each code appended in
     // the order given, with its type, description and an empty help text.
     CommandScheme& responseCodes(std::initializer_list<ResponseEntry> codes);
+    // The same, with a fixed run of codes (a device's own response-code set) appended
+    // after `codes`, in one list.
+    CommandScheme& responseCodes(std::initializer_list<ResponseEntry> codes, std::span<const ResponseEntry> then);
 
 private:
     enum class Side { Request, Reply };
     void insert(Side side, const DataItemEntry& entry);
+    void addResponseCode(const ResponseEntry& entry);
     ComPtr<hart::DataItemList> list(Side side);
 
     const KernelPtr& Kernel_;
