@@ -46,12 +46,14 @@ std::int64_t wholeNumber(double x) {
 
 bool test(const KernelPtr& Kernel, const ValueTest& t) {
     Variant value = currentValue(Kernel, t.variable);
+    if (t.op == Compare::BitOfWhole && value.vt == VT_NULL) return false;
     double x = numericValue(value);
     switch (t.op) {
     case Compare::Equal: return x == t.operand;
     case Compare::NotEqual: return x != t.operand;
     case Compare::Greater: return x > t.operand;
     case Compare::And: return (wholeNumber(x) & t.operand) != 0;
+    case Compare::BitOfWhole: return x == std::trunc(x) && (wholeNumber(x) & t.operand) != 0;
     }
     return false;
 }

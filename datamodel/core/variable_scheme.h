@@ -35,6 +35,7 @@ enum class Compare {
     NotEqual,  // value <> operand
     Greater,   // value > operand
     And,       // value And operand (a bit test; true when non-zero)
+    BitOfWhole,  // as And, but a value that is Null or not a whole number has no bit set
 };
 
 // One operand test: the current value of `variable` combined with a 16-bit integer.
@@ -55,6 +56,11 @@ constexpr ValueTest greaterThan(std::u16string_view variable, std::int16_t value
 }
 constexpr ValueTest bitSet(std::u16string_view variable, std::int16_t mask) {
     return {variable, Compare::And, mask};
+}
+// A bit of a bit-set value: Empty, Null and fractions offer no bit (the concentration
+// units of availableUnits).
+constexpr ValueTest bitOfWholeValue(std::u16string_view variable, std::int16_t mask) {
+    return {variable, Compare::BitOfWhole, mask};
 }
 
 // Tests joined with Or; true when the combined result is non-zero. Every test is
