@@ -27,6 +27,12 @@ void putMethodHelp(const MethodItemPtr& Obj, std::u16string_view help) {
     check(required(Obj)->put_Help(text.get()));
 }
 
+void putMethodValidity(const KernelPtr& Kernel, const MethodItemPtr& Obj, const Condition& condition) {
+    check(required(Obj)->put_Validity(VARIANT_TRUE));
+    const bool valid = evaluate(Kernel, condition);
+    check(Obj->put_Validity(valid ? VARIANT_TRUE : VARIANT_FALSE));
+}
+
 // ---------------------------------------------------------------------------
 // Locals
 // ---------------------------------------------------------------------------

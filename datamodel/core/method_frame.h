@@ -22,6 +22,7 @@
 #include "core/item_function.h"
 #include "core/member_reference.h"
 #include "core/reference_error.h"
+#include "core/variable_scheme.h"
 #include "platform/collection.h"
 
 #include <cstdint>
@@ -102,6 +103,9 @@ bool any(std::initializer_list<bool> operands);
 // method has one.
 void putMethodLabel(const MethodItemPtr& Obj, std::u16string_view label);
 void putMethodHelp(const MethodItemPtr& Obj, std::u16string_view help);
+// MethodItem.Validity of a method offered only under a condition on current values: set
+// True first, then to the truth of the condition (a lookup that fails ends the call).
+void putMethodValidity(const KernelPtr& Kernel, const MethodItemPtr& Obj, const Condition& condition);
 
 class MethodFrame {
 public:

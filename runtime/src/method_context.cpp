@@ -132,6 +132,16 @@ bool MethodContextObject::assign(BSTR name, const Variant& value) {
     return true;
 }
 
+void MethodContextObject::bringIn(std::int32_t command) {
+    auto found = state_->script.replyValues.find(command);
+    if (found == state_->script.replyValues.end() || found->second.empty()) return;
+    for (const auto& [name, value] : found->second.front()) {
+        auto handle = state_->items->find(name, hart::ItemKindVariable);
+        if (handle) impl<VariableItemObject>(handle->item)->value = value;
+    }
+    found->second.pop_front();
+}
+
 namespace {
 std::string boolText(bool b) { return b ? "True" : "False"; }
 
@@ -260,6 +270,7 @@ HRESULT MethodContextObject::Send(std::int32_t Command, hart::MethodLocalBuffer*
                 if (found->second.size() > 1) found->second.pop_front();
             }
             status.setBytes({answer.responseCode, answer.deviceStatus});
+            bringIn(Command);
             required(out) = 0;
             return "0 [" + std::to_string(answer.responseCode) + ", " + std::to_string(answer.deviceStatus) + "]";
         },
@@ -267,11 +278,23 @@ HRESULT MethodContextObject::Send(std::int32_t Command, hart::MethodLocalBuffer*
 }
 
 HRESULT MethodContextObject::SendCommand(std::int32_t Command, std::int32_t* out) {
-    return builtin("SendCommand", [&] { return std::to_string(required(out) = 0); }, Command);
+    return builtin(
+        "SendCommand",
+        [&] {
+            bringIn(Command);
+            return std::to_string(required(out) = 0);
+        },
+        Command);
 }
 
 HRESULT MethodContextObject::SendCommandTrans(std::int32_t Command, std::int32_t Transaction, std::int32_t* out) {
-    return builtin("SendCommandTrans", [&] { return std::to_string(required(out) = 0); }, Command, Transaction);
+    return builtin(
+        "SendCommandTrans",
+        [&] {
+            bringIn(Command);
+            return std::to_string(required(out) = 0);
+        },
+        Command, Transaction);
 }
 
 HRESULT MethodContextObject::GetMoreStatus(hart::MethodLocalBuffer** Status, hart::MethodLocalBuffer** Data,

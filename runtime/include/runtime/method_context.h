@@ -37,6 +37,10 @@ struct MethodScript {
     // Answers per HART command number, one per Send in order; the last one repeats; with
     // none the device answers 0, 0.
     std::map<std::int32_t, std::deque<SendAnswer>> sends;
+    // Values the device's replies bring in, per HART command: one set per send of that
+    // command (Send, SendCommand or SendCommandTrans), in order, each assigning its
+    // variables by name; once a command's sets are used up its sends change no variable.
+    std::map<std::int32_t, std::deque<std::map<std::u16string, Variant>>> replyValues;
     // Answers of GetMoreStatus in order; the last one repeats; with none all bytes are 0.
     std::deque<MoreStatusAnswer> moreStatus;
     // Item ids for VarId by variable name; others get their registration position (1-based)
@@ -139,6 +143,8 @@ private:
     ComPtr<class VariableItemObject> variable(BSTR name) const;
     Variant valueOf(BSTR name) const;
     bool assign(BSTR name, const Variant& value);
+    // Assigns the next set of replyValues queued for the command, if any.
+    void bringIn(std::int32_t command);
 
     std::shared_ptr<SessionState> state_;
     bool topLevel_;
