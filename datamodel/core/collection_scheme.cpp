@@ -30,10 +30,11 @@ CollectionDescription& CollectionDescription::members(std::initializer_list<Memb
         check(member->put_Name(BStr(m.name).get()));
         if (auto ref = targetReference(kernel_, model_, m.item)) check(member->putref_Item(ref.get()));
         check(member->put_Description(BStr(m.description).get()));
-        check(member->put_Help(BStr(m.help).get()));
+        if (m.helpPut == HelpPut::BeforeAdd) check(member->put_Help(BStr(m.help).get()));
         ComPtr<hart::CollectionMemberList> list;
         check(obj_->get_Members(list.put()));
         check(required(list)->Add(member.addr()));
+        if (m.helpPut == HelpPut::AfterAdd) check(member->put_Help(BStr(m.help).get()));
     }
     return *this;
 }

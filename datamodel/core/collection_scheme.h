@@ -35,11 +35,14 @@ struct ItemNamed {
 };
 constexpr ItemNamed variableNamed(std::u16string_view name) { return {name, hart::ItemKindVariable}; }
 constexpr ItemNamed collectionNamed(std::u16string_view name) { return {name, hart::ItemKindCollection}; }
+constexpr ItemNamed menuNamed(std::u16string_view name) { return {name, hart::ItemKindMenu}; }
+constexpr ItemNamed methodNamed(std::u16string_view name) { return {name, hart::ItemKindMethod}; }
 
 // An item reached through a reference array when the item is described: the element
 // (and its members) of `path`, resolved through Kernel each time. A failed step is
-// reported to the DiagnosticSink at `sites`; with `kindCheck` set, an item that is not a
-// variable is reported with that reason. Either way the target then names nothing.
+// reported to the DiagnosticSink at `sites`; with `kindCheck` set, an item of a kind that
+// check does not accept (see kindAccepted) is reported with that reason. Either way the
+// target then names nothing.
 struct ItemReached {
     MemberPath path;
     ReferenceSites sites;
@@ -57,12 +60,17 @@ ComPtr<hart::ItemRef> targetReference(const KernelPtr& Kernel, const ComponentMo
 // Collections
 // ---------------------------------------------------------------------------
 
+// When a member's help is put: before the member is added to the list (the rule), or
+// after it, on the member already in the list.
+enum class HelpPut { BeforeAdd, AfterAdd };
+
 // One member: its name, its item, its description and help (put also when empty).
 struct Member {
     std::u16string_view name;
     Target item;
     MultiLanguageText description;
     MultiLanguageText help;
+    HelpPut helpPut = HelpPut::BeforeAdd;
 };
 
 class CollectionDescription {
@@ -73,7 +81,8 @@ public:
     CollectionDescription& label(MultiLanguageText text);
     // A new CollectionMemberList put as CollectionItem.Members, then each member in
     // order: a new CollectionMember, Name, Item (when the target gives one), Description,
-    // Help, then CollectionMemberList.Add on the list fetched anew.
+    // Help, then CollectionMemberList.Add on the list fetched anew (Help after the Add for
+    // a member marked HelpPut::AfterAdd).
     CollectionDescription& members(std::initializer_list<Member> members);
 
 private:

@@ -91,13 +91,20 @@ ItemHandlePtr walkMemberPath(const KernelPtr& Kernel, const ComponentModelPtr& C
     return handle;
 }
 
+bool kindAccepted(ReferenceReason kindReason, std::int32_t kind) {
+    if (kindReason == ReferenceReason::MustBeMenuEntry)
+        return kind == hart::ItemKindVariable || kind == hart::ItemKindMenu || kind == hart::ItemKindEditDisplay ||
+               kind == hart::ItemKindMethod;
+    return kind == hart::ItemKindVariable;
+}
+
 ItemRefPtr resolveMemberReference(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel,
                                   const MemberPath& path, const ReferenceSites& sites,
                                   ReferenceReason kindReason) {
     auto handle = walkMemberPath(Kernel, ComponentModel, path, sites);
     if (!handle) return nullptr;
     auto ref = required(handleReference(handle));
-    if (referenceKind(ref) != hart::ItemKindVariable) {
+    if (!kindAccepted(kindReason, referenceKind(ref))) {
         reportReferenceError(ComponentModel, sites.member, kindReason);
         return nullptr;
     }

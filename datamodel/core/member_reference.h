@@ -125,9 +125,14 @@ ItemHandlePtr lookUpElement(const KernelPtr& Kernel, std::u16string_view arrayNa
 ItemHandlePtr walkMemberPath(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel,
                              const MemberPath& path, const ReferenceSites& sites);
 
+// Whether an item of `kind` passes the kind check that reports `kindReason`: a menu entry
+// (MustBeMenuEntry) may name a variable, a menu, an edit display or a method; every other
+// check takes a variable only.
+bool kindAccepted(ReferenceReason kindReason, std::int32_t kind);
+
 // The reference a data item receives for the path: the walk, then the kind check (the
-// item the last handle stands for must be a variable; otherwise `kindReason` is reported
-// at sites.member). Null after any failed check.
+// item the last handle stands for must pass kindAccepted; otherwise `kindReason` is
+// reported at sites.member). Null after any failed check.
 ItemRefPtr resolveMemberReference(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel,
                                   const MemberPath& path, const ReferenceSites& sites,
                                   ReferenceReason kindReason = ReferenceReason::MustBeVariable);

@@ -17,7 +17,9 @@ MenuDescription& MenuDescription::entries(std::initializer_list<MenuEntrySpec> e
     for (const auto& e : entries) {
         if (e.when && !evaluate(kernel_, *e.when)) continue;
         auto entry = create<hart::MenuEntry>(hart::CLSID_MenuEntry);
-        if (auto ref = targetReference(kernel_, model_, e.item)) check(entry->putref_Item(ref.get()));
+        // A reached target puts its item also when it names nothing (an empty reference).
+        auto ref = targetReference(kernel_, model_, e.item);
+        if (ref || std::holds_alternative<ItemReached>(e.item)) check(entry->putref_Item(ref.get()));
         for (auto q : e.qualifiers) {
             std::int32_t index = q;
             check(entry->put_Qualifier(&index, VARIANT_TRUE));

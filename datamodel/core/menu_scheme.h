@@ -10,8 +10,9 @@
 //
 // A new entry list is put before the first entry is made, so describing a menu again
 // never doubles its entries. An entry whose target is reached through an array and finds
-// nothing is still added, without an item. A failing runtime call throws ComError and
-// ends the description at that step; what was put or added before stays.
+// nothing is still added, its item put as an empty reference. A failing runtime call
+// throws ComError and ends the description at that step; what was put or added before
+// stays.
 #pragma once
 
 #include "core/collection_scheme.h"
@@ -39,8 +40,8 @@ public:
 
     MenuDescription& label(MultiLanguageText text);
     // A new MenuEntryList put as MenuItem.Entries, then each entry in order: a new
-    // MenuEntry, Item (when the target gives one), each qualifier True, then
-    // MenuEntryList.Add (entry, 0, 0) on the list fetched anew.
+    // MenuEntry, Item (a reached target that names nothing puts an empty one), each
+    // qualifier True, then MenuEntryList.Add (entry, 0, 0) on the list fetched anew.
     MenuDescription& entries(std::initializer_list<MenuEntrySpec> entries);
 
 private:
