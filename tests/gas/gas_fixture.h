@@ -1,0 +1,80 @@
+// Fixture of the gas tests: the whole data model registered in a runtime session, items
+// described by name through the model as the runtime asks for them, and what the
+// runtime then holds read back as JSON.
+#pragma once
+
+#include "core/data_model.h"
+#include "core/module.h"
+#include "runtime/json_view.h"
+#include "support/runtime_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gastest {
+
+using json = nlohmann::json;
+
+class GasTest : public rt_test::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        ASSERT_EQ(S_OK, dm::CreateDDDataModel(hart::IDDDataModel::iid, model.put_void()));
+        ASSERT_EQ(S_OK, session->load(model.get()));
+        // A looked-up variable is taken as it stands, so the trace holds only the
+        // described item's own calls and the lookups it makes.
+        session->setDescribeOnDemand(false);
+        rt::trace().clear();
+        rt::faults().reset();
+    }
+    void TearDown() override {
+        session.reset();
+        model = nullptr;
+        RuntimeTest::TearDown();
+        EXPECT_EQ(0, dm::ServerModule::objects()) << "data-model objects left alive";
+    }
+
+    HRESULT describe(std::int32_t kind, std::string_view name) { return session->describe(kind, rt::u16(name)); }
+    HRESULT describeVariable(std::string_view name) { return describe(hart::ItemKindVariable, name); }
+
+    rt::VariableItemObject& variable(std::string_view name) {
+        auto* v = session->itemAs<rt::VariableItemObject>(hart::ItemKindVariable, name);
+        EXPECT_NE(nullptr, v) << name;
+        return *v;
+    }
+
+    // What a variable arrives with: a label, a help, both handling flags, class flags 2
+    // and 7, and a time format on its type, so that every attribute a description leaves
+    // alone, and whether it kept the variable's type, shows.
+    void prepare(std::string_view name) {
+        auto& v = variable(name);
+        v.label = u"old label";
+        v.help = u"old help";
+        v.handling = {{0, true}, {1, true}};
+        rt::impl<rt::ClassFlagsObject>(v.classFlags)->flags = {{2, true}, {7, true}};
+        rt::impl<rt::VariableTypeObject>(v.type)->timeFormat = u"old";
+    }
+
+    // What the runtime holds for (kind, name), without the object's own name and reference.
+    json view(std::int32_t kind, std::string_view name) const {
+        auto j = json::parse(rt::ToJson(session->item(kind, name).get()).dump());
+        j.erase("Object");
+        j.erase("Reference");
+        return j;
+    }
+
+    // The trace lines of calls on the object `object` ("VariableItem[gasAscii_3_1]").
+    static std::vector<std::string> callsOn(std::string_view object) {
+        std::vector<std::string> out;
+        for (const auto& c : rt::trace().calls())
+            if (c.object == object) out.push_back(c.member);
+        return out;
+    }
+
+    ComPtr<hart::IDDDataModel> model;
+};
+
+}  // namespace gastest
