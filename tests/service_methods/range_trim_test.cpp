@@ -1,0 +1,201 @@
+// range_trim: the upper trim point of the concentration with an applied gas (command 82),
+// with the switch to the main gas and back (command 130) and the exit notice at the end.
+#include "service_fixture.h"
+
+namespace service_test {
+namespace {
+
+const std::string RangeLocals =
+    "range_trim: PublishLocals(status:BYREF|DISPATCH, choice:BYREF|I4, isGasChanged:BYREF|I4, selection:BYREF|I4, "
+    "var_id:BYREF|ARRAY|I4, currentConcentrationValue_mask:BYREF|R4, internal_timer_mask:BYREF|I4)";
+const std::string ExitLocals = "exitFromServiceMode: PublishLocals()";
+
+class RangeTrimTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        session->setValue("currentConcentrationValue", Variant::r8(0.5));
+        session->setValue("currentConcentrationUnits", Variant::i2(161));
+        session->setValue("currentConcentrationTrimPointsSupported", Variant::i2(1));
+        session->setValue("device_variable_trim_code", Variant::i2(3));
+        session->setValue("internal_timer", Variant::i4(7));
+        session->setValue("target_gas", Variant::str(u"METHANE"));
+        session->setValue("main_gas", Variant::str(u"PROPANE"));
+        session->script().values = {Variant::r4(50.0f)};
+    }
+};
+
+TEST_F(RangeTrimTest, MainGasIsSwitchedInForTheTrimAndTheTargetGasBackAfterIt) {
+    session->script().choices = {0, 0};
+    EXPECT_EQ(S_OK, run(u"range_trim"));
+    EXPECT_EQ((Lines{"range_trim: SetDeviceStatusHandling(255, 0)", "range_trim: SetResponseCodesHandling(0)",
+                     "range_trim: SetXmtrDeviceStatusHandling(255, 0)", "range_trim: SetXmtrResponseCodesHandling(0)",
+                     RangeLocals, "range_trim: " + LoopWarning,
+                     "range_trim: AddAbortMethod(\"exitFromServiceMode\") -> True", RangeLocals,
+                     "range_trim: SelectFromList(\"Start sensor calibration procedure|ru|Запустить процедуру "
+                     "калибровки датчика\", I2:0, \"Yes;No|ru|Да;Нет\") -> 0",
+                     "range_trim: IAssign(\"resetId\", 1) -> True", "range_trim: Send(171, status) -> 0 [0, 0]",
+                     "range_trim: Send(132, status) -> 0 [0, 0]", RangeLocals,
+                     "range_trim: SelectFromList(\"Select applied gas|ru|Выберите подаваемый газ\", I2:0, \"Main "
+                     "gas;Target gas\") -> 0",
+                     "range_trim: VAssign(\"gasTypeAscii_write\", \"main_gas\") -> True",
+                     "range_trim: Send(130, status) -> 0 [0, 0]",
+                     "range_trim: FloatValue(\"currentConcentrationValue\") -> 0.5",
+                     "range_trim: FAssign(\"trimCurrentConcentrationValue\", 0.5) -> True", RangeLocals,
+                     "range_trim: GetDevVarValue(\"Enter the concentration of the applied gas|ru|Введите концентрацию "
+                     "подаваемого газа\", I2:0, \"trimCurrentConcentrationValue\") -> 0 R4:50",
+                     RangeLocals, "range_trim: Delay(1, \"\", I2:0)",
+                     "range_trim: FloatValue(\"currentConcentrationValue\") -> 0.5", "range_trim: SendCommand(170) -> 0",
+                     "range_trim: IntValue(\"internal_timer\") -> 7", RangeLocals,
+                     "range_trim: Acknowledge(\"Current concetration: %{currentConcentrationValue_mask}.\r\n Second "
+                     "Counter from the Start : %{internal_timer_mask}\", I2:0) -> 0",
+                     "range_trim: FloatValue(\"trimCurrentConcentrationValue\") -> 50",
+                     "range_trim: FAssign(\"currentConcentrationValue\", 50) -> True",
+                     "range_trim: IAssign(\"device_variable_trim_code\", 0) -> True",
+                     "range_trim: IntValue(\"device_variable_trim_code\") -> 0",
+                     "range_trim: IntValue(\"currentConcentrationUnits\") -> 161",
+                     "range_trim: IAssign(\"currentConcentrationUnits\", 161) -> True",
+                     "range_trim: IntValue(\"device_variable_trim_code\") -> 0",
+                     "range_trim: IAssign(\"currentConcentrationTrimPointsSupported\", 2) -> True",
+                     "range_trim: Send(82, status) -> 0 [0, 0]", RangeLocals,
+                     "range_trim: Acknowledge(\"Sensor calibration completion|ru|Завершение калибровки датчика\", "
+                     "I2:0) -> 0",
+                     "range_trim: VAssign(\"gasTypeAscii_write\", \"target_gas\") -> True",
+                     "range_trim: Send(130, status) -> 0 [0, 0]", "range_trim: ProcessAbort()", ExitLocals,
+                     ExitNotice}),
+              flow());
+    EXPECT_EQ("BSTR:\"METHANE\"", rt::render(session->value("gasTypeAscii_write")));
+    EXPECT_EQ("R4:50", rt::render(session->value("currentConcentrationValue")));
+    EXPECT_EQ("I2:2", rt::render(session->value("currentConcentrationTrimPointsSupported")));
+    EXPECT_EQ("I2:0", rt::render(session->value("device_variable_trim_code")));
+}
+
+struct RunCase {
+    const char* name;
+    std::vector<std::int32_t> choices;
+    std::vector<std::pair<std::int32_t, std::uint8_t>> refusals;  // command, response code
+    Lines sent;
+    Lines shownCodes;  // DisplayResponseStatus
+    bool completed;    // the completion text was shown
+    const char* gasLeft;  // gasTypeAscii_write at the end
+};
+
+class RangeTrimRunTest : public RangeTrimTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(RangeTrimRunTest, EveryRunPastTheWarningEndsWithTheExitNotice) {
+    const auto& c = GetParam();
+    session->script().choices = {c.choices.begin(), c.choices.end()};
+    for (auto [command, code] : c.refusals) answer(command, {code});
+    EXPECT_EQ(S_OK, run(u"range_trim"));
+    EXPECT_EQ(c.sent, commands());
+    Lines shown;
+    for (const auto& e : session->dialog().of("DisplayResponseStatus")) shown.push_back(e.args.at(0) + ":" + e.args.at(1));
+    EXPECT_EQ(c.shownCodes, shown);
+    std::size_t completions = 0;
+    for (const auto& e : session->dialog().of("Acknowledge"))
+        completions += e.args.at(0).starts_with("\"Sensor calibration completion");
+    EXPECT_EQ(c.completed ? 1u : 0u, completions);
+    EXPECT_EQ((Lines{"exitFromServiceMode"}), abortMethods());
+    EXPECT_EQ(c.gasLeft, rt::render(session->value("gasTypeAscii_write")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RangeTrimRunTest,
+    ::testing::Values(
+        RunCase{"No", {1}, {}, {}, {}, false, "EMPTY"},
+        RunCase{"TargetGas", {0, 1}, {}, {"171", "132", "170", "82"}, {}, true, "EMPTY"},
+        RunCase{"CalibrationGasesRefused", {0}, {{132, 6}}, {"171", "132"}, {"132:6"}, false, "EMPTY"},
+        RunCase{"MainGasRefused", {0, 0}, {{130, 16}}, {"171", "132", "130"}, {"130:16"}, false,
+                "BSTR:\"PROPANE\""},
+        RunCase{"TrimRefusedLeavesTheMainGas", {0, 0}, {{82, 9}}, {"171", "132", "130", "170", "82"}, {"82:9"}, false,
+                "BSTR:\"PROPANE\""},
+        RunCase{"TimerResetIsNotTested", {0, 1}, {{171, 6}}, {"171", "132", "170", "82"}, {}, true, "EMPTY"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RangeTrimTest, ARefusedSwitchBackIsShownAndStillEndsWithTheExitNotice) {
+    session->script().choices = {0, 0};
+    auto& answers = session->script().sends[130];
+    answers = {{0, 0}, {5, 0}};
+    EXPECT_EQ(S_OK, run(u"range_trim"));
+    EXPECT_EQ((Lines{"171", "132", "130", "170", "82", "130"}), commands());
+    const Lines lines = flow();
+    EXPECT_EQ((Lines{"range_trim: Send(130, status) -> 0 [5, 0]", "range_trim: DisplayResponseStatus(130, 5)",
+                     "range_trim: ProcessAbort()", ExitLocals, ExitNotice}),
+              Lines(lines.end() - 5, lines.end()));
+}
+
+TEST_F(RangeTrimTest, AnAbortAtTheConcentrationPromptLeavesTheMainGas) {
+    session->script().choices = {0, 0};
+    session->script().abortAfterStep = 16;  // the concentration prompt
+    EXPECT_EQ(S_OK, run(u"range_trim"));
+    EXPECT_EQ((Lines{"171", "132", "130"}), commands());
+    EXPECT_EQ((Lines{"exitFromServiceMode"}), abortMethods());
+    EXPECT_EQ("BSTR:\"PROPANE\"", rt::render(session->value("gasTypeAscii_write")));
+}
+
+TEST_F(RangeTrimTest, AnAbortAtTheWarningRunsNoAbortMethod) {
+    session->script().abortAfterStep = 5;
+    EXPECT_EQ(S_OK, run(u"range_trim"));
+    EXPECT_TRUE(commands().empty());
+    EXPECT_TRUE(abortMethods().empty());
+}
+
+TEST_F(RangeTrimTest, AsAnAbortMethodARefusedTrimGoesOnAndSwitchesBack) {
+    session->script().choices = {0, 0};
+    answer(82, {9});
+    EXPECT_EQ(S_OK, run(u"range_trim", true));
+    EXPECT_EQ((Lines{"171", "132", "130", "170", "82", "130"}), commands());
+    EXPECT_EQ(2u, count("ProcessAbort"));
+    EXPECT_EQ(1u, contexts().size());
+}
+
+// The two trim-point references: a missing array or element is silent, each other failed
+// step reports once per reference at its own line.
+struct ReferenceCase {
+    const char* name;
+    std::vector<rt::Session::Element> elements;  // of transmitter_variables
+    std::vector<rt::Session::Member> members;    // of currentConcentration_collection
+    Lines messages;
+};
+
+class RangeTrimReferenceTest : public RangeTrimTest, public ::testing::WithParamInterface<ReferenceCase> {};
+
+TEST_P(RangeTrimReferenceTest, AFailedReferenceAssignsToNothingAndTheTrimIsStillSent) {
+    const auto& c = GetParam();
+    session->addArray("transmitter_variables", c.elements);
+    session->addCollection("currentConcentration_collection", c.members);
+    session->addCollection("plain_collection", {});
+    session->script().choices = {0, 1};
+    EXPECT_EQ(S_OK, run(u"range_trim"));
+    EXPECT_EQ(c.messages, messages());
+    Lines assigned;
+    for (const auto& e : session->dialog().of("IAssign")) assigned.push_back(e.args.at(0));
+    EXPECT_EQ((Lines{"\"resetId\"", "\"device_variable_trim_code\"", "\"!Nothing!\"", "\"!Nothing!\""}), assigned);
+    EXPECT_EQ("82", commands().at(3));
+}
+
+const std::string Units = DevicePath + "6983, ";
+const std::string Support = DevicePath + "6984, ";
+INSTANTIATE_TEST_SUITE_P(
+    Failures, RangeTrimReferenceTest,
+    ::testing::Values(
+        ReferenceCase{"NoElementZero", {{3, "plain_collection"}}, {}, {}},
+        ReferenceCase{"ElementIsNoCollection",
+                      {{0, "loop_current", hart::ItemKindVariable}},
+                      {},
+                      {Units + "42: reference must evaluate to collections",
+                       Support + "42: reference must evaluate to collections"}},
+        ReferenceCase{"MembersMissing",
+                      {{0, "currentConcentration_collection"}},
+                      {},
+                      {Units + "81: reference evaluates to Nothing", Support + "81: reference evaluates to Nothing"}},
+        ReferenceCase{"MembersAreNoVariables",
+                      {{0, "currentConcentration_collection"}},
+                      {{"TRIM_POINT_UNITS", "range_trim", hart::ItemKindMethod},
+                       {"TRIM_POINT_SUPPORT", "plain_collection", hart::ItemKindCollection}},
+                      {Units + "81: reference must evaluate to Variable",
+                       Support + "81: reference must evaluate to Variable"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace service_test
