@@ -254,4 +254,259 @@ TEST_F(Hysteresis, EveryVariableOfTheThreeBlocks) {
     }
 }
 
+TEST_F(Hysteresis, UnitListsFollowAvailableUnitsInMaskOrder) {
+    // The masks read bit 1 as %vol and each further unit one bit higher, whatever texts
+    // availableUnits gives its own bits; bits above 32 are not tested.
+    struct Case {
+        const char* what;
+        Variant value;
+        json entries;
+    } cases[] = {
+        {"0", Variant::i2(0), json::array()},
+        {"63", Variant::i2(63), units({1, 2, 4, 8, 16, 32})},
+        {"255", Variant::i4(255), units({1, 2, 4, 8, 16, 32})},
+        {"1", Variant::i2(1), units({1})},
+        {"2", Variant::i2(2), units({2})},
+        {"5", Variant::i2(5), units({1, 4})},
+        {"10", Variant::i2(10), units({2, 8})},
+        {"16", Variant::i2(16), units({16})},
+        {"64", Variant::i2(64), json::array()},
+        {"65", Variant::i2(65), units({1})},
+        {"a byte 40", Variant::ui1(40), units({8, 32})},
+        {"Empty", Variant(), json::array()},
+        {"Null", Variant::null(), json::array()},
+    };
+    const std::pair<const char*, VarFn> unitVariables[] = {
+        {"hysteresis1Units", dm::VarAttrs_hysteresis1Units},
+        {"hysteresis1ConfigUnits", dm::VarAttrs_hysteresis1ConfigUnits},
+        {"hysteresis2Units", dm::VarAttrs_hysteresis2Units},
+        {"hysteresis2ConfigUnits", dm::VarAttrs_hysteresis2ConfigUnits},
+        {"hysteresis3Units", dm::VarAttrs_hysteresis3Units},
+        {"hysteresis3ConfigUnits", dm::VarAttrs_hysteresis3ConfigUnits},
+    };
+    for (const auto& c : cases) {
+        newSession();
+        session->addVariable("availableUnits", c.value);
+        for (const auto& [name, fn] : unitVariables) {
+            SCOPED_TRACE(std::string(c.what) + " " + name);
+            prepare(name);
+            rt::trace().clear();
+            ASSERT_EQ(S_OK, runVariable(fn, name));
+            EXPECT_EQ(6u, rt::trace().count("GetVariable"));  // one lookup per mask, nothing kept
+            EXPECT_EQ(enumType(936, c.entries), view(hart::ItemKindVariable, name)["Type"]);
+        }
+    }
+}
+
+TEST_F(Hysteresis, UnitListLookupFailureEndsTheDescriptionKeepingEarlierEntries) {
+    // availableUnits not registered: the first lookup fails; the type stands without entries.
+    prepare("hysteresis2Units");
+    EXPECT_TRUE(FAILED(runVariable(dm::VarAttrs_hysteresis2Units, "hysteresis2Units")));
+    EXPECT_EQ(enumType(936, json::array()), view(hart::ItemKindVariable, "hysteresis2Units")["Type"]);
+    EXPECT_TRUE(session->diagnostics().empty());
+
+    // The third lookup fails: the entries of masks 1 and 2 stay, later masks are not tested.
+    session->addVariable("availableUnits", Variant::i2(63));
+    prepare("hysteresis3ConfigUnits");
+    rt::trace().clear();
+    ASSERT_EQ(S_OK, runVariable(dm::VarAttrs_hysteresis3ConfigUnits, "hysteresis3ConfigUnits"));
+    long third = 0, lookups = 0;
+    for (std::size_t k = 0; k < rt::trace().calls().size() && lookups < 3; ++k)
+        if (rt::trace().calls()[k].member == "GetVariable" && ++lookups == 3) third = long(k) + 1;
+    newSession();
+    session->addVariable("availableUnits", Variant::i2(63));
+    prepare("hysteresis3ConfigUnits");
+    rt::trace().clear();
+    rt::faults().reset();
+    rt::faults().failCall(third, E_ACCESSDENIED);
+    EXPECT_EQ(E_ACCESSDENIED, runVariable(dm::VarAttrs_hysteresis3ConfigUnits, "hysteresis3ConfigUnits"));
+    EXPECT_EQ(3u, rt::trace().count("GetVariable"));
+    EXPECT_EQ(enumType(936, units({1, 2})), view(hart::ItemKindVariable, "hysteresis3ConfigUnits")["Type"]);
+    EXPECT_TRUE(session->diagnostics().empty());
+}
+
+TEST_F(Hysteresis, RepeatedDescriptionsReplaceTheFloatTypeAndKeepTheReceivedOne) {
+    // A float puts a new type each time: nothing of an earlier type is left. An enumerated
+    // variable works on the type it has and puts its entries again under the same values.
+    prepare("hysteresis1LTP");
+    prepare("hysteresis1Simulated");
+    for (int pass = 0; pass < 2; ++pass) {
+        auto ltp = session->itemAs<rt::VariableItemObject>(hart::ItemKindVariable, "hysteresis1LTP");
+        rt::impl<rt::VariableTypeObject>(ltp->type)->maxEnumValue = 5;
+        ASSERT_EQ(S_OK, runVariable(dm::VarAttrs_hysteresis1LTP, "hysteresis1LTP"));
+        ASSERT_EQ(S_OK, runVariable(dm::VarAttrs_hysteresis1Simulated, "hysteresis1Simulated"));
+    }
+    EXPECT_EQ(FloatType, view(hart::ItemKindVariable, "hysteresis1LTP")["Type"]);
+    EXPECT_EQ(enumType(1, {entry(0, "Normal"), entry(1, "Fixed value")}),
+              view(hart::ItemKindVariable, "hysteresis1Simulated")["Type"]);
+}
+
+// ---------------------------------------------------------------------------
+// Collections
+// ---------------------------------------------------------------------------
+
+struct MemberText {
+    const char* name;
+    const char* suffix;  // of the target variable
+    const char* description;
+    const char* help;
+};
+
+const char* const UnitHelp =
+    "Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, Minimum "
+    "Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit.|fr|Unit? de variable "
+    "d'instrument- Unit? physique ? afficher avec la repr?sentation num?rique, l'?tendue de mesure r?gl?e minimum, "
+    "la valeur haute d'?chelle, la valeur basse d'?chelle, le maxi de gamme et le mini de gamme.|de|Einheit "
+    "Variable Feldger?t- Physikal.Einheit angezeigt mit dem digitalen Wert f?r min.Me?spanne, Me?ende, Me?anfang, "
+    "untere Me?bereichsgrenze und obere Me?bereichsgrenze.|kt|fwi-rudodebaisu bariaburu tanni - tanniha "
+    "dezitaruti, saisyousupann, .b.Upper .e.rennziti, .b.Lower .e.rennziti, .b.Lower .e.sennsa-rimiltuto, .b.Upper "
+    ".e.sennsa-rimiltutono hyouzini siyousaremasu.";
+
+// The 24 members in the order added, with the texts all three collections give.
+const MemberText Members[24] = {
+    {"DIGITAL_VALUE", "Value", "",
+     "Field Device Variable Value- Digital value that changes magnitude with respect to time with no user "
+     "intervention.|fr|Valeur de variable d'instrument- Valeur num?rique qui varie dans le temps sans "
+     "l'intervention de l'utilisateur.|de|Wert Variable Feldger?t- digitaler Wert, der sich ohne Zutun des "
+     "Anwenders zeitweise ver?ndert.|kt|fwi-rudodebaisu bariaburu - dezitarutiha zikannni ookikukannkeisi "
+     "yu-za-no kannsyouniha eikyousaremasenn."},
+    {"DIGITAL_UNITS", "Units", "Units_temp", UnitHelp},
+    {"DATA_QUALITY", "DataQuality", "[Process_Data_Quality]",
+     "Process Data Quality- Indicates the overall process data quality of the device variable value."},
+    {"LIMIT_STATUS", "LimitStatus", "Limit_Status_temp",
+     "Limit Status- Indicates whether the device variable is limited (i.e., not responding to a process)."},
+    {"DEVICE_FAMILY_STATUS", "FamilyStatus", "Family_Status_temp",
+     "Device Family Status- Indicates additional status information on a device variable for a specific device "
+     "family."},
+    {"CLASSIFICATION", "Classification", "Classification_temp",
+     "Classification- Indicates the unit code expansion table used for a particular dynamic or device variable."},
+    {"LOWER_SENSOR_LIMIT", "Lsl", "[lower_sensor_limit]",
+     "Lower Sensor Limit Value- Defines the minimum usable value for the Lower Range Value.|fr|Mini de gamme de "
+     "capteur- Valeur maximum qu'on peut donner ? la valeur basse de l'?chelle.|de|Wert untere "
+     "Me?bereichsgrenze- bestimmt den min.nutzbaren Wert f?r den Me?anfang.|kt|.b.LSL.e.ti (roua- sennsa- "
+     "rimiltutoti) - .b.Lower .e.rennzitide siyoudekiru saisyouno ataiwo simesiteimasu."},
+    {"UPPER_SENSOR_LIMIT", "Usl", "[upper_sensor_limit]",
+     "Upper Sensor Limit Value- Defines the maximum usable value for the Upper Range Value.|fr|Maxi de gamme de "
+     "capteur- Valeur maximum qu'on peut donner ? la valeur haute de l'?chelle.|de|Wert obere Me?bereichsgrenze- "
+     "bestimmt den max.nutzbaren Wert f?r das Me?ende.|kt|.b.USL.e.ti (altupa- sennsa- rimiltutoti) - .b.Upper "
+     ".e.rennzitide siyoudekiru saikouno ataiwo simesiteimasu."},
+    {"MINIMUM_SPAN", "MinSpan", "[Minimum_Span]",
+     "Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value and the Lower "
+     "Range Value.|fr|Etendue de mesure r?gl?e minimum- Ecart minimum admissible entre les valeurs haute et basse "
+     "de l'?chelle.|de|Wert min.Me?spanne- bestimmt die kleinste zul?ssige Differenz zwischen Me?anfang und "
+     "Me?ende.|kt|saisyou supann - .b.Lower .e.rennzitikara .b.Upper .e.rennzitimadeno siyoudekiru saisyouhabawo "
+     "simesiteimasu."},
+    {"DAMPING_VALUE", "Damping", "[Damping_Value]",
+     "Damping Value- Damping time constant applied to both the Digital Value representation and Analog Value of "
+     "the respective Analog Output. The units of this variable are always in seconds.|fr|Amortissement- Constante "
+     "de temps d'amortissement appliqu?e ? la repr?sentation num?rique et ? la valeur analogique de la sortie "
+     "analogique correspondante. Cette variable est toujours exprim?e en secondes.|de|D?mpfungswert- "
+     "D?mpfungszeit, die auf den digitalen Ausgangswert als auch auf den entsprechenden analogen Ausgang wirkt. "
+     "Die Angabe erfolgt immer in Sekunden.|kt|dannpinngu - dannpinngu taimuha dezitaruhyouzito "
+     "anarogusyuturyokunikannkeisuru anarogubaryu-no ryouhouni sayousimasu. tannihatuneni byoude arawasimasu."},
+    {"CONFIG_UNITS", "ConfigUnits", "Units_temp", UnitHelp},
+    {"SENSOR_SERIAL_NUMBER", "SerialNumber", "[Sensor_Serial_Number]",
+     "Sensor Serial Number- Uniquely identifies the sensor from which the Digital Value representation or Field "
+     "Device variable is primarily derived.|fr|Num?ro de s?rie de capteur- Identifie de fa?on unique le capteur "
+     "pour lequel la repr?sentation num?rique ou la variable d'instrument sont d?finies.|de|Sensor Seriennummer- "
+     "bestimmt eindeutig den Sensor von dem der digitale Wert oder die Variable des Feldger?tes haupts?chlich "
+     "erlangt wird."},
+    {"SIMULATED", "Simulated", "variable_simulated_temp", "variable_simulated_help_temp"},
+    {"PROPERTIES", "Properties", "[Properties]", "[variable_properties_help]"},
+    {"DEVICE_FAMILY", "Family", "[Device_Family]",
+     "Device Family- Indicates the family (i.e, pressure, temperature, flow, etc.) that the device variable "
+     "belongs."},
+    {"TRIM_POINT_SUPPORT", "TrimPointsSupported", "Trim support",
+     "Trim Points Supported- Indicates the trim points that are supported by the device variable during a trim "
+     "procedure."},
+    {"TRIM_POINT_UNITS", "Units", "Trim unit|fr|Unit? ajustage|de|Abgleicheinheit|kt|torimu tanni",
+     "Sensor Trim Unit- Unit associated with the Sensor Lower Trim and Sensor Upper Trim.|fr|Unit? d'ajustage de "
+     "capteur- Unit? associ?e aux points d'ajustage sup?rieur et inf?rieur du capteur.|de|Einheit "
+     "Sensorabgleich- Einheit verwendet beim oberen und unteren Sensorabgleich.|kt|sennsa-torimu tanni - sennsa- "
+     ".b.Lower/Upper .e.torimudesiyousareru tanninokotodesu."},
+    {"MINIMUM_LOWER_TRIM_POINT", "MinimumLTP", "Min lower trim",
+     "Minimum Lower Trim Point- The lowest applied process value that can be used duirng a low trim procedure "
+     "(ie, no value lower than this will be accepted by the instrument)."},
+    {"MAXIMUM_LOWER_TRIM_POINT", "MaximumLTP", "Max lower trim",
+     "Maximum Lower Trim Point- The highest applied process value that can be used duirng a low trim procedure "
+     "(ie, no value higher than this will be accepted by the instrument)."},
+    {"MINIMUM_UPPER_TRIM_POINT", "MinimumUTP", "Min upper trim",
+     "Minimum Upper Trim Point- The lowest applied process value that can be used duirng a high trim procedure "
+     "(ie, no value lower than this will be accepted by the instrument)."},
+    {"MAXIMUM_UPPER_TRIM_POINT", "MaximumUTP", "Max upper trim",
+     "Maximum Upper Trim Point- The highest applied process value that can be used duirng a high trim procedure "
+     "(ie, no value higher than this will be accepted by the instrument)."},
+    {"MINIMUM_TRIM_DIFFERENTIAL", "MinSpan", "Min trim diff",
+     "Minimum Trim Differential- The minimum acceptable difference between the upper and lower trim points."},
+    {"LOWER_TRIM_POINT", "LTP", "Lower trim",
+     "Lower Trim Point- Applied process input at which the last lower trim of the device variable was performed."},
+    {"UPPER_TRIM_POINT", "UTP", "Upper trim",
+     "Upper Trim Point- Applied process input at which the last upper trim of the device variable was performed."},
+};
+
+json members(int block) {
+    json a = json::array();
+    for (const auto& m : Members)
+        a.push_back({{"Name", m.name},
+                     {"Item", {{"name", "hysteresis" + std::to_string(block) + m.suffix}, {"kind", 0}}},
+                     {"Description", m.description},
+                     {"Help", m.help}});
+    return a;
+}
+
+const std::pair<const char*, CollectionFn> Collections[] = {
+    {"hysteresis1_collection", dm::CollectionAttrs_hysteresis1_collection},
+    {"hysteresis2_collection", dm::CollectionAttrs_hysteresis2_collection},
+    {"hysteresis3_collection", dm::CollectionAttrs_hysteresis3_collection},
+};
+
+TEST_F(Hysteresis, CollectionsNameTheirBlockUnderTheStandardMembers) {
+    for (int block = 1; block <= 3; ++block) {
+        const auto& [name, fn] = Collections[block - 1];
+        SCOPED_TRACE(name);
+        auto obj = session->addCollection(name, {{"OLD_MEMBER", "somewhere"}});
+        obj->label = u"old label";
+        rt::trace().clear();
+        // Described twice, the second time without Kernel or ComponentModel: a new list
+        // each time, so 24 members, not 48; the label is left alone.
+        ASSERT_EQ(S_OK, runCollection(fn, name));
+        EXPECT_EQ(1u, rt::trace().count("putref_Members"));
+        EXPECT_EQ(24u, rt::trace().count("get_Members"));
+        EXPECT_EQ(24u, rt::trace().count("Add", "CollectionMemberList"));
+        EXPECT_EQ(0u, rt::trace().count({}, "Kernel"));
+        EXPECT_EQ(0u, rt::trace().count({}, "VariableItem"));  // no member variable is looked at
+        ASSERT_EQ(S_OK, runCollection(fn, name, false));
+        EXPECT_EQ((json{{"Label", "old label"}, {"Members", members(block)}}), view(hart::ItemKindCollection, name));
+
+        // Each member holds its own reference, also where two name one variable.
+        auto* list = rt::impl<rt::CollectionMemberListObject>(obj->members);
+        std::vector<hart::ItemRef*> refs;
+        for (const auto& m : list->entries) refs.push_back(rt::impl<rt::CollectionMemberObject>(m)->item->get());
+        std::sort(refs.begin(), refs.end());
+        EXPECT_EQ(refs.end(), std::adjacent_find(refs.begin(), refs.end()));
+    }
+}
+
+TEST_F(Hysteresis, CollectionFailureKeepsTheMembersAlreadyAdded) {
+    rt::faults().failMember("put_Help", E_OUTOFMEMORY, "CollectionMember");
+    auto obj = session->addCollection("hysteresis2_collection", {});
+    // The first member fails at its help and is not added.
+    EXPECT_EQ(E_OUTOFMEMORY, runCollection(dm::CollectionAttrs_hysteresis2_collection, "hysteresis2_collection"));
+    EXPECT_EQ(json::array(), view(hart::ItemKindCollection, "hysteresis2_collection")["Members"]);
+    // The fifth append fails: four members stay.
+    long fifthAdd = 0;
+    rt::faults().reset();
+    rt::trace().clear();
+    ASSERT_EQ(S_OK, runCollection(dm::CollectionAttrs_hysteresis2_collection, "hysteresis2_collection"));
+    for (std::size_t k = 0, adds = 0; k < rt::trace().calls().size(); ++k)
+        if (rt::trace().calls()[k].member == "Add" && ++adds == 5) fifthAdd = long(k) + 1;
+    rt::faults().reset();
+    rt::faults().failCall(fifthAdd, E_FAIL);
+    EXPECT_EQ(E_FAIL, runCollection(dm::CollectionAttrs_hysteresis2_collection, "hysteresis2_collection"));
+    auto kept = view(hart::ItemKindCollection, "hysteresis2_collection")["Members"];
+    json expected = members(2);
+    expected.erase(expected.begin() + 4, expected.end());
+    EXPECT_EQ(expected, kept);
+}
+
 }  // namespace
