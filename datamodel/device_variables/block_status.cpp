@@ -93,6 +93,12 @@ const std::vector<EnumPart> TrimPointSupportEntries = {
     Entry{3, u"Lower and Upper trim point supported"},
 };
 
+// Whether the value is the normal one or a fixed value.
+const std::vector<EnumPart> SimulatedEntries = {
+    Entry{0, u"Normal"},
+    Entry{1, u"Fixed value"},
+};
+
 namespace {
 
 // The block's properties, one function each; a block gives its own label.

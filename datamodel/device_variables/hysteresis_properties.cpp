@@ -12,12 +12,6 @@ using namespace hart;
 
 namespace {
 
-// Simulation state.
-const std::vector<EnumPart> SimulatedEntries = {
-    Entry{0, u"Normal"},
-    Entry{1, u"Fixed value"},
-};
-
 // A sensor limit or the minimum span: a read-only device float.
 void describeHysteresisLimit(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel, VariableItemPtr& Obj,
                              MultiLanguageText label) {

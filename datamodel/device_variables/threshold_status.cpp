@@ -12,12 +12,6 @@ using namespace hart;
 
 namespace {
 
-// Whether the value is the normal one or a fixed value.
-const std::vector<EnumPart> SimulatedEntries = {
-    Entry{0, u"Normal"},
-    Entry{1, u"Fixed value"},
-};
-
 void describeThresholdDataQuality(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel,
                                   VariableItemPtr& Obj, MultiLanguageText label) {
     describeVariable(Kernel, ComponentModel, Obj)
