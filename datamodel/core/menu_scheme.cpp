@@ -9,7 +9,7 @@ MenuDescription& MenuDescription::label(MultiLanguageText text) {
     return *this;
 }
 
-MenuDescription& MenuDescription::entries(std::initializer_list<MenuEntrySpec> entries) {
+MenuDescription& MenuDescription::entries(std::initializer_list<MenuEntryDescription> entries) {
     {
         auto list = create<hart::MenuEntryList>(hart::CLSID_MenuEntryList);
         check(required(obj_)->putref_Entries(list.get()));

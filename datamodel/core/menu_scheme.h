@@ -24,7 +24,7 @@
 
 namespace dm {
 
-struct MenuEntrySpec {
+struct MenuEntryDescription {
     Target item;
     // Qualifiers put True, in this order.
     std::vector<hart::MenuQualifier> qualifiers = {};
@@ -42,7 +42,7 @@ public:
     // A new MenuEntryList put as MenuItem.Entries, then each entry in order: a new
     // MenuEntry, Item (a reached target that names nothing puts an empty one), each
     // qualifier True, then MenuEntryList.Add (entry, 0, 0) on the list fetched anew.
-    MenuDescription& entries(std::initializer_list<MenuEntrySpec> entries);
+    MenuDescription& entries(std::initializer_list<MenuEntryDescription> entries);
 
 private:
     const KernelPtr& kernel_;

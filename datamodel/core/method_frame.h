@@ -37,10 +37,6 @@ namespace dm {
 // The variable name a body uses, from then on in its statement, when a reference failed.
 inline constexpr std::u16string_view NothingName = u"!Nothing!";
 
-// The DD source file of the device's own methods, as their reference messages name it
-// (the standard methods use DdSourcePath::CommonPracticeMethods and ::CommonPractice).
-inline constexpr std::u16string_view DeviceMethodsSourcePath = uR"(C:\\Orvel_v14_tulo\\dd\\Orvel_DTM_v1.ddl)";
-
 // An array index given by a variable: its DD name and the builtin that reads its value.
 struct IndexVariable {
     enum Read { IVarValue, IntValue };

@@ -22,12 +22,6 @@ constexpr Section Service{0, u"authorization"};
 constexpr Section Calibration{1, u"calibrationMode"};
 
 // A login is offered while its access flag equals 0 (an empty value counts as 0).
-void putLoginValidity(const KernelPtr& Kernel, const MethodItemPtr& Obj, const Section& section) {
-    check(required(Obj)->put_Validity(VARIANT_TRUE));
-    const bool valid = evaluate(Kernel, equals(section.flag, 0));
-    check(Obj->put_Validity(valid ? VARIANT_TRUE : VARIANT_FALSE));
-}
-
 void runLogin(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel, BSTR& Name, ItemHandlePtr& Obj,
               VARIANT_BOOL& InAbort, const Section& section) {
     MethodFrame m(Kernel, ComponentModel, Name, Obj, InAbort);
@@ -59,7 +53,7 @@ void runLogin(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel, 
 
 MethodItemPtr MethodAttrs_activate_service_menu(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel,
                                                 MethodItemPtr& Obj) {
-    putLoginValidity(Kernel, Obj, Service);
+    putMethodValidity(Kernel, Obj, equals(Service.flag, 0));
     putMethodLabel(Obj, u"Service Menu|ru|Сервисное меню");
     return Obj;
 }
@@ -71,7 +65,7 @@ void MethodBody_activate_service_menu(const KernelPtr& Kernel, const ComponentMo
 
 MethodItemPtr MethodAttrs_activate_calibration_menu(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel,
                                                     MethodItemPtr& Obj) {
-    putLoginValidity(Kernel, Obj, Calibration);
+    putMethodValidity(Kernel, Obj, equals(Calibration.flag, 0));
     putMethodLabel(Obj, u"Calibration|ru|Калибровка");
     return Obj;
 }
