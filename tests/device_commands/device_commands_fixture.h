@@ -134,11 +134,6 @@ protected:
         return rt::ToJson(session->item(hart::ItemKindCommand, name).get());
     }
 
-    std::vector<std::string> reports() const {
-        std::vector<std::string> out;
-        for (const auto& m : session->diagnostics()) out.push_back(rt::utf8(m));
-        return out;
-    }
 };
 
 }  // namespace devcmd

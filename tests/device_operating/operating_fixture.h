@@ -73,13 +73,6 @@ protected:
         return run<rt::CollectionItemObject>(fn, hart::ItemKindCollection, name);
     }
 
-    // What the runtime holds for (kind, name), without the object's own name and reference.
-    json view(std::int32_t kind, std::string_view name) const {
-        auto j = json::parse(rt::ToJson(session->item(kind, name).get()).dump());
-        j.erase("Object");
-        j.erase("Reference");
-        return j;
-    }
 
     // The calls made on one object, as "member(args)", in order.
     static std::vector<std::string> callsOn(std::string_view object) {
@@ -93,11 +86,6 @@ protected:
         return out;
     }
 
-    std::vector<std::string> reports() const {
-        std::vector<std::string> out;
-        for (const auto& m : session->diagnostics()) out.push_back(rt::utf8(m));
-        return out;
-    }
 
     dm::KernelPtr kernel;
     dm::ComponentModelPtr cm;

@@ -58,13 +58,6 @@ protected:
         rt::impl<rt::VariableTypeObject>(v.type)->timeFormat = u"old";
     }
 
-    // What the runtime holds for (kind, name), without the object's own name and reference.
-    json view(std::int32_t kind, std::string_view name) const {
-        auto j = json::parse(rt::ToJson(session->item(kind, name).get()).dump());
-        j.erase("Object");
-        j.erase("Reference");
-        return j;
-    }
 
     // The trace lines of calls on the object `object` ("VariableItem[gasAscii_3_1]").
     static std::vector<std::string> callsOn(std::string_view object) {

@@ -64,12 +64,6 @@ protected:
         dm::ComponentModelPtr m = withRuntime ? cm : nullptr;
         return com_boundary([&] { fn(k, m, item); });
     }
-    json view(std::int32_t kind, const std::string& name) const {
-        auto j = json::parse(rt::ToJson(session->item(kind, name).get()).dump());
-        j.erase("Object");
-        j.erase("Reference");
-        return j;
-    }
 
     dm::KernelPtr kernel;
     dm::ComponentModelPtr cm;

@@ -3,12 +3,17 @@
 // end that every runtime object and every BSTR made during the test was released.
 #pragma once
 
+#include "runtime/json_view.h"
 #include "runtime/runtime.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace rt_test {
 
@@ -31,6 +36,22 @@ protected:
         EXPECT_EQ(startObjects_, rt::LiveObjects()) << "runtime objects left alive";
         EXPECT_EQ(startStrings_, SysLiveStringCount()) << "BSTRs left allocated";
         classes_.reset();
+    }
+
+    // What the runtime holds for the registered item (kind, name), without the object's
+    // own name and reference; compared without regard to the order of its keys.
+    nlohmann::json view(std::int32_t kind, std::string_view name) const {
+        auto j = nlohmann::json::parse(rt::ToJson(session->item(kind, name).get()).dump());
+        j.erase("Object");
+        j.erase("Reference");
+        return j;
+    }
+
+    // The messages reported to the session's DiagnosticSink, in order.
+    std::vector<std::string> reports() const {
+        std::vector<std::string> out;
+        for (const auto& m : session->diagnostics()) out.push_back(rt::utf8(m));
+        return out;
     }
 
     std::unique_ptr<rt::Session> session;

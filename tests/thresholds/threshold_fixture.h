@@ -39,13 +39,6 @@ protected:
     HRESULT describeVariable(std::string_view name) { return describe(hart::ItemKindVariable, name); }
     HRESULT describeCollection(std::string_view name) { return describe(hart::ItemKindCollection, name); }
 
-    // What the runtime holds for (kind, name), without the object's own name and reference.
-    json view(std::int32_t kind, std::string_view name) const {
-        auto j = json::parse(rt::ToJson(session->item(kind, name).get()).dump());
-        j.erase("Object");
-        j.erase("Reference");
-        return j;
-    }
     json variable(std::string_view name) const { return view(hart::ItemKindVariable, name); }
     json collection(std::string_view name) const { return view(hart::ItemKindCollection, name); }
 
