@@ -1,0 +1,1 @@
+set(TEST_LIBS platform runtime_interfaces hart_runtime datamodel_objects)
