@@ -51,6 +51,7 @@ struct Device {
     Variant trimCode = Variant::ui1(0);
     Variant transmitterCode = Variant::ui1(0);
     bool withTrimCode = true;
+    bool withTransmitterArray = true;
     std::vector<Session::Element> transmitter = {{0, "currentConcentration_collection"},
                                                  {3, "sensorTemperature_collection"}};
     std::vector<Session::Element> dynamic = {{0, "currentConcentration_collection"}};
@@ -108,7 +109,7 @@ protected:
             session->addCollection(collection, members);
         }
         session->addMenu("some_menu");
-        session->addArray("transmitter_variables", device.transmitter);
+        if (device.withTransmitterArray) session->addArray("transmitter_variables", device.transmitter);
         session->addArray("dynamic_variables", device.dynamic);
         if (device.withTrimCode) session->addVariable("device_variable_trim_code", device.trimCode);
         session->addVariable("transmitter_variable_code", device.transmitterCode);
