@@ -1,6 +1,8 @@
 // Common-practice commands 80 to 83: the device-variable trim commands. The device variable
 // is named by device_variable_trim_code; the trim members are those of its collection in
-// transmitter_variables, except in command 80, whose members always name element 0.
+// transmitter_variables. Command 80 too takes the element the code selects: the device
+// answers with the trim points of the variable asked for, so naming a fixed element would
+// store another variable's trim points into the concentration's.
 #include "common_practice/response_texts.h"
 #include "core/command_scheme.h"
 #include "core/item_functions.h"
@@ -24,9 +26,12 @@ CommandItemPtr CmdAttrs_read_device_variable_trim_point(const KernelPtr& Kernel,
             variable(u"device_variable_trim_code").info().index(),
         })
         .reply({
-            member({u"transmitter_variables", 0, {u"UPPER_TRIM_POINT"}}, at(DdSourcePath::CommonPractice, 2207, 38)),
-            member({u"transmitter_variables", 0, {u"LOWER_TRIM_POINT"}}, at(DdSourcePath::CommonPractice, 2206, 38)),
-            member({u"transmitter_variables", 0, {u"TRIM_POINT_UNITS"}}, at(DdSourcePath::CommonPractice, 2205, 38)),
+            member({u"transmitter_variables", u"device_variable_trim_code", {u"UPPER_TRIM_POINT"}},
+                   at(DdSourcePath::CommonPractice, 2207, 38)),
+            member({u"transmitter_variables", u"device_variable_trim_code", {u"LOWER_TRIM_POINT"}},
+                   at(DdSourcePath::CommonPractice, 2206, 38)),
+            member({u"transmitter_variables", u"device_variable_trim_code", {u"TRIM_POINT_UNITS"}},
+                   at(DdSourcePath::CommonPractice, 2205, 38)),
             variable(u"device_variable_trim_code").info().index(),
             variable(u"device_status"),
             variable(u"response_code"),

@@ -26,21 +26,17 @@ TEST_F(CommonPracticeTest, IndexVariablesSelectTheElementAtEachDescription) {
                   list("write_device_variable_trim_point", "Request"));
         EXPECT_EQ((Items{"transmitter_variable_code info index", v + "Units"}),
                   list("write_transmitter_variable_units", "Request"));
-        // Command 80 names element 0 whatever the trim code holds.
-        EXPECT_EQ((Items{"response_code", "device_status", TrimCode, "currentConcentrationUnits",
-                         "currentConcentrationLTP", "currentConcentrationUTP"}),
+        // Command 80's reply lands in the trim points of the variable the code selects.
+        EXPECT_EQ((Items{"response_code", "device_status", TrimCode, v + "Units", v + "LTP", v + "UTP"}),
                   list("read_device_variable_trim_point", "Reply"));
         EXPECT_EQ(Messages{}, messages());
 
         // The value goes to Kernel.GetArrayElement as the variable holds it, read anew for
         // every reference.
-        const auto lookups = rt::trace().of("GetVariable", "Kernel");
-        EXPECT_EQ(7u + 6u + 2u, lookups.size());
+        EXPECT_EQ(7u + 6u + 2u + 3u, rt::trace().count("GetVariable", "Kernel"));
         std::vector<std::string> indices;
         for (const auto& call : rt::trace().of("GetArrayElement", "Kernel")) indices.push_back(call.args.at(1));
-        std::vector<std::string> expected(7 + 6 + 2, "UI1:" + std::to_string(code));
-        expected.insert(expected.end(), 3, "I2:0");  // command 80, described last
-        EXPECT_EQ(expected, indices);
+        EXPECT_EQ(std::vector<std::string>(7 + 6 + 2 + 3, "UI1:" + std::to_string(code)), indices);
     }
 }
 
@@ -79,9 +75,16 @@ TEST_F(CommonPracticeTest, NoElementForTheIndexReportsEachReferenceTwiceAndKeeps
     EXPECT_EQ((Items{"response_code", "device_status", "transmitter_variable_code info index", "Nothing"}),
               list("write_transmitter_variable_units", "Reply"));
 
-    // Commands 80 and 83 never look at the trim code's value.
     build(device);
     ASSERT_EQ(S_OK, describe("read_device_variable_trim_point"));
+    EXPECT_EQ((Messages{message(2207, 38, Nothing), message(2207, 38, Nothing), message(2206, 38, Nothing),
+                        message(2206, 38, Nothing), message(2205, 38, Nothing), message(2205, 38, Nothing)}),
+              messages());
+    EXPECT_EQ((Items{"response_code", "device_status", TrimCode, "Nothing", "Nothing", "Nothing"}),
+              list("read_device_variable_trim_point", "Reply"));
+
+    // Command 83 never looks at the trim code's value.
+    build(device);
     ASSERT_EQ(S_OK, describe("reset_device_variable_trim"));
     EXPECT_EQ(Messages{}, messages());
     EXPECT_EQ(0u, rt::trace().count("GetVariable", "Kernel"));
@@ -211,6 +214,7 @@ TEST_F(CommonPracticeTest, AMissingIndexVariableOrArrayEndsTheDescription) {
         {"write_device_variable_trim_point", 82, noTrimCode, {}},
         {"write_transmitter_variable_units", 53, noArray, {}},
         {"read_device_variable_trim_point", 80, noArray, {TrimCode}},
+        {"read_device_variable_trim_point", 80, noTrimCode, {TrimCode}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,14 +229,11 @@ TEST_F(CommonPracticeTest, AMissingIndexVariableOrArrayEndsTheDescription) {
         EXPECT_EQ(Messages{}, messages());
     }
 
-    // Commands 80 and 83 name the trim code without looking it up.
+    // Command 83 names the trim code without looking it up.
     build(noTrimCode);
-    for (const char* name : {"read_device_variable_trim_point", "reset_device_variable_trim"}) {
-        SCOPED_TRACE(name);
-        ASSERT_EQ(S_OK, describe(name));
-        EXPECT_EQ(TrimCode, list(name, "Request").at(0));
-        EXPECT_FALSE(command(name)["ResponseCodes"].empty());
-    }
+    ASSERT_EQ(S_OK, describe("reset_device_variable_trim"));
+    EXPECT_EQ((Items{TrimCode}), list("reset_device_variable_trim", "Request"));
+    EXPECT_EQ(12u, command("reset_device_variable_trim")["ResponseCodes"].size());
     EXPECT_EQ(Messages{}, messages());
 }
 
