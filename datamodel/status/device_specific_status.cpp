@@ -11,6 +11,7 @@
 #include "core/variable_scheme.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dm {
@@ -68,7 +69,6 @@ void describeStatusGroup(const KernelPtr& Kernel, const ComponentModelPtr& Compo
     const auto n = decimal(N);
     std::vector<std::u16string> texts;
     std::vector<Bit> bits;
-    texts.reserve(8);
     for (int k = 1; k <= 8; ++k) {
         const auto position = n + u"-" + decimal(k);
         texts.push_back(u"Fld dev stat" + position + u"|fr|Etat instr " + position + u"|de|Feldg. Stat." + position +
