@@ -15,16 +15,14 @@ std::u16string_view nameOf(BSTR Name) {
 }
 
 // Name -> function of one registration list, built once on first use. A hash lookup, so
-// the cost does not depend on the position of the name in its list. Entries whose
-// function is not linked (null) are left out: they dispatch to nothing.
+// the cost does not depend on the position of the name in its list.
 template <class Fn>
 class NameIndex {
 public:
     template <class Entries, class Pick>
     NameIndex(const Entries& entries, Pick pick) {
         index_.reserve(entries.size());
-        for (const auto& entry : entries)
-            if (Fn fn = pick(entry)) index_.emplace(entry.name, fn);
+        for (const auto& entry : entries) index_.emplace(entry.name, pick(entry));
     }
     Fn find(BSTR Name) const {
         const auto it = index_.find(nameOf(Name));

@@ -30,8 +30,7 @@ using AttrsFn = ComPtr<Item> (*)(const KernelPtr& Kernel, const ComponentModelPt
 using MethodBodyFn = void (*)(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel, BSTR& Name,
                               ItemHandlePtr& Obj, VARIANT_BOOL& InAbort);
 
-// One registered item: its DD name and the function that describes it. A function that
-// is not linked into the library yet is null, and its name then dispatches to nothing.
+// One registered item: its DD name and the function that describes it.
 template <class Fn>
 struct ItemEntry {
     std::u16string_view name;

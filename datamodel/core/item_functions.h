@@ -1,12 +1,11 @@
-// Declarations of every item function of the data model, in registration order.
-// They are declared weak so that the library links while item families are still being
-// added: a function that no source file defines is null, and its item dispatches to
-// nothing (see the registration lists).
+// Declarations of every item function of the data model, in registration order. Each
+// family's source files define them; the registration lists (item_lists.cpp) take their
+// addresses, so an item without its function does not link.
 #pragma once
 
 #include "core/item_function.h"
 
-#define DM_ITEM_FUNCTION __attribute__((weak))
+#define DM_ITEM_FUNCTION
 
 namespace dm {
 

@@ -180,8 +180,7 @@ TEST_F(DispatchTest, MissingArgumentsFailCleanly) {
     EXPECT_EQ(E_POINTER, model->ExecuteMethodBody(kernel.get(), cm.get(), unknown.addr(), &h, nullptr));
     EXPECT_EQ(S_OK, model->ExecuteMethodBody(kernel.get(), cm.get(), unknown.addr(), &h, &inAbort));
     BStr method(u"loop_test");
-    if (dm::MethodItems.front().body)
-        EXPECT_EQ(E_POINTER, model->ExecuteMethodBody(kernel.get(), cm.get(), method.addr(), &h, &inAbort));
+    EXPECT_EQ(E_POINTER, model->ExecuteMethodBody(kernel.get(), cm.get(), method.addr(), &h, &inAbort));
     EXPECT_EQ(0u, rt::trace().count("GetMethodContext"));
 }
 

@@ -1,6 +1,6 @@
-// Which item families are linked into the library so far. The model is complete only when
-// every registered name has its function; until then this test names what is missing so
-// nobody mistakes the model for complete. It fails only when the lists are inconsistent.
+// The item families of the model: every position of every registration list belongs to
+// exactly one family, and every registered name has its function; a missing one is named
+// with its family.
 #include "core/item_lists.h"
 
 #include "runtime/trace.h"
@@ -72,7 +72,7 @@ Missing missingOf(const Entries& entries, Linked linked) {
     return m;
 }
 
-TEST(ItemFamilies, ReportWhatIsNotLinkedYet) {
+TEST(ItemFamilies, EveryItemHasItsFunction) {
     const auto fn = [](const auto& e) { return e.fn != nullptr; };
     std::map<std::string, Missing> lists = {
         {"variables", missingOf(dm::VariableItems, fn)},
@@ -114,6 +114,7 @@ TEST(ItemFamilies, ReportWhatIsNotLinkedYet) {
                       << " in " << f.folder << "/ (" << f.what << "), first: " << first << "\n";
     }
     EXPECT_EQ(missing, reported);
+    EXPECT_EQ(0u, missing);
 }
 
 // No name is registered twice, within a kind or across kinds.

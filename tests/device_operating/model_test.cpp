@@ -45,7 +45,9 @@ TEST(Family, EveryItemIsLinkedToItsFunction) {
     for (auto it = first; it != first + 46; ++it) EXPECT_TRUE(it->fn) << rt::utf8(it->name);
 
     for (const auto& m : dm::MenuItems)
-        if (m.name != u"upload_variables") EXPECT_TRUE(m.fn) << rt::utf8(m.name);
+        if (m.name != u"upload_variables") {
+            EXPECT_TRUE(m.fn) << rt::utf8(m.name);
+        }
     for (auto name : {u"concentrationConfigUnitsR", u"concentrationDigitalUnitsR", u"sensorTemperatureUnitsR",
                       u"sensorTemperatureConfigUnitsR"})
         EXPECT_TRUE(linked(dm::UnitRelationItems, name)) << rt::utf8(name);

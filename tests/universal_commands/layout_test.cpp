@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Universal, CommandLayout, ::testing::ValuesIn(Layouts),
 // The standard response texts, joined from their language segments as the DD gives them.
 TEST_F(CommandsTest, ResponseCodesCarryTheStandardTexts) {
     struct Text {
-        const char16_t *en, *fr, *de, *kt;
+        const char16_t *en, *fr = nullptr, *de = nullptr, *kt = nullptr;
     };
     const std::map<int, Text> standard = {
         {0, {u"No specific error", u"Pas d'erreur sp?cifique", u"Kein spez.Fehler", u"tokuteino era-ha arimasenn"}},
