@@ -19,6 +19,8 @@ namespace {
 constexpr GUID LIBID_KVX_ORVEL_TULO = make_guid("{5ADC71FD-304C-4DF8-9AC3-93E5B91CABC0}");
 constexpr std::u16string_view TypeLibName = u"KVX_ORVEL_TULO";
 constexpr std::u16string_view TypeLibVersion = u"1.0";
+// The library's locale 0x409, as the registration names it (hexadecimal).
+constexpr std::u16string_view TypeLibLocale = u"409";
 // The standard marshaller of automation interfaces.
 constexpr GUID CLSID_PSOAInterface = make_guid("{00020424-0000-0000-C000-000000000046}");
 
@@ -52,7 +54,7 @@ void registerTypeLibrary(const std::u16string& libraryPath) {
     const std::u16string libid = GuidToString(LIBID_KVX_ORVEL_TULO);
     const std::u16string version = u"TypeLib\\" + libid + u"\\" + std::u16string(TypeLibVersion);
     set(version, nullptr, TypeLibName);
-    set(version + u"\\0\\win32", nullptr, libraryPath);
+    set(version + u"\\" + std::u16string(TypeLibLocale) + u"\\win32", nullptr, libraryPath);
     set(version + u"\\FLAGS", nullptr, u"0");
     set(version + u"\\HELPDIR", nullptr, LibraryFolder());
     for (const ServerClass& c : Classes) {

@@ -67,7 +67,7 @@ TEST_F(ServerTest, RegistrationWritesClassesProgIdsAndTypeLibrary) {
     EXPECT_EQ(u"{5ADC71FD-304C-4DF8-9AC3-93E5B91CABC0}", registryText(dd + u"\\TypeLib"));
     EXPECT_EQ(u"{EA439E6F-D108-4C4E-AB4C-9B984BB9F638}", registryText(u"KVX_ORVEL_TULO.KernelInformation\\CLSID"));
     EXPECT_EQ(u"KVX_ORVEL_TULO", registryText(u"TypeLib\\{5ADC71FD-304C-4DF8-9AC3-93E5B91CABC0}\\1.0"));
-    EXPECT_EQ(path, registryText(u"TypeLib\\{5ADC71FD-304C-4DF8-9AC3-93E5B91CABC0}\\1.0\\0\\win32"));
+    EXPECT_EQ(path, registryText(u"TypeLib\\{5ADC71FD-304C-4DF8-9AC3-93E5B91CABC0}\\1.0\\409\\win32"));
     EXPECT_EQ(u"_DDDataModel", registryText(u"Interface\\{0DA3E029-33EA-4B23-B054-4D624EC32A6C}"));
 
     ASSERT_EQ(S_OK, unregisterServer());
