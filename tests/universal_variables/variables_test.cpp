@@ -231,5 +231,67 @@ TEST_F(UniversalVariables, OwnTextsAndHelpsAsTheRecordsGiveThem) {
     EXPECT_FALSE(typeOf(var("longTag"))->scalingFactor.has_value());
 }
 
+// Each record fixes the order of its attribute groups and the classes it sets, in order;
+// the orders differ from variable to variable.
+TEST_F(UniversalVariables, GroupOrderAndClassesFollowEachRecord) {
+    addTable("device_profile_codes", {{1, u"a"}, {2, u"a"}, {3, u"a"}, {4, u"a"}, {129, u"a"}, {130, u"a"},
+                                      {131, u"a"}, {132, u"a"}, {140, u"a"}, {141, u"a"}, {142, u"a"}, {144, u"a"}});
+    addTable("loop_current_mode_codes", {{0, u"Disabled"}, {1, u"Enabled"}});
+    addTable("write_protect_code", {{0, u"No"}, {1, u"Yes"}, {250, u"a"}, {251, u"a"}, {252, u"a"}, {253, u"a"}});
+    addTable("standardized_status_2_codes", {{1, u"a"}, {2, u"a"}});
+    addTable("analog_channel_saturated_codes", {{1, u"a"}, {2, u"a"}, {4, u"a"}, {8, u"a"}});
+    session->addArray("transmitter_variables", {{0, "currentConcentration_collection"}});
+    struct Case {
+        VarFn fn;
+        const char* name;
+        std::vector<std::string> groups;
+        std::vector<std::string> classes;
+    } cases[] = {
+        {&VarAttrs_response_preambles_H7, "response_preambles_H7", {"label", "help", "class", "handling", "type"}, {"7"}},
+        {&VarAttrs_config_change_counter_H7, "config_change_counter_H7", {"label", "help", "class", "handling", "type"}, {"8", "9"}},
+        {&VarAttrs_manufacturer_id, "manufacturer_id", {"help", "label", "handling", "class", "type"}, {"7"}},
+        {&VarAttrs_software_revision, "software_revision", {"help", "label", "handling", "class", "type"}, {"8"}},
+        {&VarAttrs_manufacturer_id_H7, "manufacturer_id_H7", {"type", "label", "help", "class", "handling"}, {"7"}},
+        {&VarAttrs_private_label_distributor_H7, "private_label_distributor_H7", {"type", "label", "help", "class", "handling"}, {"8"}},
+        {&VarAttrs_device_profile_H7, "device_profile_H7", {"label", "help", "class", "handling", "type"}, {"8"}},
+        {&VarAttrs_loop_current_mode, "loop_current_mode", {"label", "help", "class", "type"}, {"4"}},
+        {&VarAttrs_write_protect, "write_protect", {"help", "label", "handling", "class", "type"}, {"8"}},
+        {&VarAttrs_tag, "tag", {"help", "label", "class", "type"}, {"8"}},
+        {&VarAttrs_final_assembly_number, "final_assembly_number", {"help", "label", "class", "type"}, {"8"}},
+        {&VarAttrs_longTag, "longTag", {"label", "help", "class", "type"}, {"8"}},
+        {&VarAttrs_response_preambles, "response_preambles", {"help", "label", "class", "type", "handling"}, {"7"}},
+        {&VarAttrs_device_variable_code_5, "device_variable_code_5", {"class", "type"}, {"12"}},
+        {&VarAttrs_fourth_variable_code, "fourth_variable_code", {"help", "label", "class", "type", "actions"}, {"7"}},
+        {&VarAttrs_transmitter_variable_code, "transmitter_variable_code", {"help", "type", "class"}, {"12"}},
+        {&VarAttrs_response_code, "response_code", {"help", "class", "type"}, {"12", "10"}},
+        {&VarAttrs_comm_status, "comm_status", {"help", "class", "type"}, {"7", "9", "10"}},
+        {&VarAttrs_device_status, "device_status", {"label", "help", "handling", "class", "type"}, {"7", "9", "10"}},
+        {&VarAttrs_standardized_status_2, "standardized_status_2", {"label", "help", "class", "handling", "type"}, {"7", "9", "10"}},
+        {&VarAttrs_analog_channel_saturated1, "analog_channel_saturated1", {"label", "help", "class", "handling", "type"}, {"8", "9", "10"}},
+    };
+    auto groupOf = [](const rt::Call& c) -> std::string {
+        if (c.kind == "ClassFlags" || c.member == "get_ClassFlags") return "class";
+        if (c.kind == "VariableType" || c.member == "putref_Type") return "type";
+        if (c.kind != "VariableItem") return "";
+        if (c.member == "put_Label") return "label";
+        if (c.member == "put_Help") return "help";
+        if (c.member == "put_Handling") return "handling";
+        if (c.member == "put_PostEditActions" || c.member == "put_PreReadActions") return "actions";
+        return "";
+    };
+    for (const auto& c : cases) {
+        rt::trace().clear();
+        ASSERT_EQ(S_OK, describe(c.fn, c.name)) << c.name;
+        std::vector<std::string> groups, classes;
+        for (const auto& call : rt::trace().calls()) {
+            auto g = groupOf(call);
+            if (!g.empty() && (groups.empty() || groups.back() != g)) groups.push_back(g);
+            if (call.kind == "ClassFlags" && call.args.at(1) == "True") classes.push_back(call.args.at(0));
+        }
+        EXPECT_EQ(c.groups, groups) << c.name;
+        EXPECT_EQ(c.classes, classes) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace vartest
