@@ -5,6 +5,7 @@
 #include "tables_fixture.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 namespace tablestest {
@@ -352,6 +353,47 @@ TEST_F(TablesTest, SampleRowsCarryTheirTextsExactly) {
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// The language segments of every unit: a unit whose text lacks a language has no segment
+// for it, and five units have no help at all.
+std::string segmentsOf(const std::u16string& text) {
+    if (text.empty()) return "-";
+    std::string out = "en";
+    for (const auto* code : {u"|fr|", u"|de|", u"|kt|", u"|ru|"})
+        if (text.find(code) != std::u16string::npos) out += "," + utf8(std::u16string_view(code).substr(1, 2));
+    return out;
+}
+
+TEST_F(TablesTest, UnitsCodeRowsCarryExactlyTheirLanguageSegments) {
+    const std::map<std::string, std::vector<std::int32_t>> descriptions = {
+        {"en,de,kt", {11,  13,  14,  16,  20,  21,  22,  35,  37,  40,  44,  45,  50,  52,  60,  63,  65,  71,  72,
+                      75,  80,  81,  82,  87,  120, 126, 127, 128, 129, 136, 139, 140, 141, 142, 162, 164, 165}},
+        {"en,kt", {3,  4,  5,  6,  7,  8,  36,  38,  39,  48,  49,  51,  54,  57,
+                   59, 61, 66, 67, 70, 73, 74, 90, 132, 133, 134, 153, 163, 237}},
+        {"en,fr,kt", {1, 2, 46, 100, 101, 102, 103, 104, 107, 108, 109, 110, 151}},
+        {"en", {68, 69, 114, 115, 116, 143, 144}},
+        {"en,fr,de", {117, 118, 119}},
+    };
+    const std::map<std::string, std::vector<std::int32_t>> helps = {
+        {"en,fr,de", {69, 114, 115, 116, 117, 118, 119, 125, 143}},
+        {"en,de,kt", {163, 165}},
+        {"en,fr,kt", {38}},
+        {"en", {68, 144}},
+        {"-", {151, 250, 251, 252, 253}},
+    };
+    auto expected = [](const auto& groups, std::int32_t code) {
+        for (const auto& [segments, codes] : groups)
+            if (std::find(codes.begin(), codes.end(), code) != codes.end()) return segments;
+        return std::string("en,fr,de,kt");
+    };
+    ASSERT_EQ(S_OK, describe("units_code"));
+    const auto table = rows("units_code");
+    ASSERT_EQ(165u, table.size());
+    for (const auto& r : table) {
+        EXPECT_EQ(expected(descriptions, r.value), segmentsOf(r.description)) << "description of " << r.value;
+        EXPECT_EQ(expected(helps, r.value), segmentsOf(r.help)) << "help of " << r.value;
+    }
 }
 
 TEST_F(TablesTest, EveryTextHasTheMultiLanguageForm) {
