@@ -32,7 +32,7 @@ void CFDT12BO::ReleaseContainer() noexcept {
     }
 }
 
-HRESULT CFDT12BO::QueryInterface(REFIID riid, void** ppv) {
+HRESULT CFDT12BO::OwnQueryInterface(REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
     if (riid == IUnknown::iid || riid == IDispatch::iid) {
         *ppv = static_cast<IFDT12BO*>(this);
@@ -53,7 +53,7 @@ HRESULT CFDT12BO::QueryInnerInterface(REFIID riid, void** ppv) noexcept {
     }
     // One of the object's own sixteen interfaces?
     void* own = nullptr;
-    if (SUCCEEDED(ComObject::QueryInterface(riid, &own))) {
+    if (SUCCEEDED(ComObject::OwnQueryInterface(riid, &own))) {
         *ppv = own;  // the inner object's pointer, if any, is released with `inner`
         return S_OK;
     }
@@ -201,15 +201,6 @@ void CFDT12BO::DetermineFDT12Class() {
 // Creation
 // ---------------------------------------------------------------------------
 
-HRESULT CreateCFDT12BO(REFIID riid, void** ppv) {
-    if (!ppv) return E_POINTER;
-    *ppv = nullptr;
-    try {
-        auto object = make_com<CFDT12BO>();
-        return object->QueryInterface(riid, ppv);
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
-}
+HRESULT CreateCFDT12BO(IUnknown* outer, REFIID riid, void** ppv) { return CreateComObject<CFDT12BO>(outer, riid, ppv); }
 
 }  // namespace dtm

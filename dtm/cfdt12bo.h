@@ -31,7 +31,7 @@ public:
 
     // IUnknown: IUnknown and IDispatch give IFDT12BO; everything else follows the inner
     // object (QueryInnerInterface).
-    HRESULT QueryInterface(REFIID riid, void** ppv) override;
+    HRESULT OwnQueryInterface(REFIID riid, void** ppv) override;
 
     // IFDT12BO
     HRESULT get_MajorVersion(std::int32_t* value) override;

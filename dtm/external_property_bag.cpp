@@ -60,15 +60,8 @@ HRESULT CExternalPropertyBag::PrepareForcedDestruction() {
     return data ? data->PrepareForcedDestruction() : E_FAIL;
 }
 
-HRESULT CreateCExternalPropertyBag(REFIID riid, void** ppv) {
-    if (!ppv) return E_POINTER;
-    *ppv = nullptr;
-    try {
-        auto object = make_com<CExternalPropertyBag>();
-        return object->QueryInterface(riid, ppv);
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
+HRESULT CreateCExternalPropertyBag(IUnknown* outer, REFIID riid, void** ppv) {
+    return CreateComObject<CExternalPropertyBag>(outer, riid, ppv);
 }
 
 }  // namespace dtm

@@ -71,13 +71,8 @@ std::u16string utf16(const std::filesystem::path& path) {
 
 class ClassObject final : public ComObject<FactoryModule, IClassFactory> {
 public:
-    explicit ClassObject(HRESULT (*create)(REFIID, void**)) : create_(create) {}
-    HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        *ppv = nullptr;
-        if (outer) return CLASS_E_NOAGGREGATION;
-        return create_(riid, ppv);
-    }
+    explicit ClassObject(HRESULT (*create)(IUnknown*, REFIID, void**)) : create_(create) {}
+    HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override { return create_(outer, riid, ppv); }
     HRESULT LockServer(int lock) override {
         if (lock)
             ++DtmModule::locks();
@@ -87,7 +82,7 @@ public:
     }
 
 private:
-    HRESULT (*create_)(REFIID, void**);
+    HRESULT (*create_)(IUnknown*, REFIID, void**);
 };
 
 // ---------------------------------------------------------------------------
@@ -101,7 +96,7 @@ struct ClassEntry {
     const char16_t* progId;
     const char16_t* versionIndependentProgId;
     std::span<const GUID> categories;
-    HRESULT (*create)(REFIID, void**);
+    HRESULT (*create)(IUnknown*, REFIID, void**);
 };
 
 constexpr std::array<GUID, 3> kDtmCategories{CATID_FDT_DTM_1, CATID_FDT_DTM_2, CATID_FDT_DTM_3};

@@ -34,8 +34,9 @@ struct FactoryModule {
 std::u16string LibraryFilePath();
 std::u16string LibraryFolder();
 
-// Creation functions of the two classes, as their class objects call them.
-HRESULT CreateCFDT12BO(REFIID riid, void** ppv);
-HRESULT CreateCExternalPropertyBag(REFIID riid, void** ppv);
+// Creation functions of the two classes, as their class objects call them; `outer` is
+// the aggregate the new object becomes part of, or null.
+HRESULT CreateCFDT12BO(IUnknown* outer, REFIID riid, void** ppv);
+HRESULT CreateCExternalPropertyBag(IUnknown* outer, REFIID riid, void** ppv);
 
 }  // namespace dtm

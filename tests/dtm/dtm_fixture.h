@@ -96,7 +96,7 @@ protected:
 
     static ComPtr<IFDT12BO> makeDtm() {
         ComPtr<IFDT12BO> dtm;
-        EXPECT_EQ(dtm::CreateCFDT12BO(IFDT12BO::iid, dtm.put_void()), S_OK);
+        EXPECT_EQ(dtm::CreateCFDT12BO(nullptr, IFDT12BO::iid, dtm.put_void()), S_OK);
         return dtm;
     }
 

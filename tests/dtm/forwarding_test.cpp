@@ -189,7 +189,7 @@ TEST_F(DtmTest, TheCatalogueRestoresTheWorkingInnerObject) {
 
 TEST_F(DtmTest, ExternalPropertyBagWithoutPersistenceObjectFailsEverything) {
     ComPtr<IPropertyBag> bag;
-    ASSERT_EQ(dtm::CreateCExternalPropertyBag(IPropertyBag::iid, bag.put_void()), S_OK);
+    ASSERT_EQ(dtm::CreateCExternalPropertyBag(nullptr, IPropertyBag::iid, bag.put_void()), S_OK);
     Variant v = Variant::i4(1);
     EXPECT_EQ(bag->Write(u"x", &v), E_FAIL);
     EXPECT_EQ(bag->Read(u"x", &v, nullptr), E_FAIL);
@@ -199,7 +199,7 @@ TEST_F(DtmTest, ExternalPropertyBagWithoutPersistenceObjectFailsEverything) {
 TEST_F(DtmTest, ExternalPropertyBagPassesPropertiesToThePersistenceObject) {
     auto& adapter = installAdapter();
     ComPtr<IPropertyBag> bag;
-    ASSERT_EQ(dtm::CreateCExternalPropertyBag(IPropertyBag::iid, bag.put_void()), S_OK);
+    ASSERT_EQ(dtm::CreateCExternalPropertyBag(nullptr, IPropertyBag::iid, bag.put_void()), S_OK);
     Variant v = Variant::i4(42);
     EXPECT_EQ(bag->Write(u"Level", &v), S_OK);
     ASSERT_EQ(adapter.calls.size(), 1u);
@@ -298,6 +298,51 @@ TEST_F(DtmTest, ClassObjectsCreateTheTwoClassesAndHoldTheModule) {
     EXPECT_EQ(DllCanUnloadNow(), S_FALSE);
     factory->LockServer(0);
     EXPECT_EQ(DllCanUnloadNow(), S_OK);
+}
+
+// An outer object that aggregates one object of the library: it holds the object's
+// non-delegating IUnknown and hands out the object's interfaces as its own.
+struct Aggregate final : IUnknown {
+    ComPtr<IUnknown> inner;
+    ULONG refs = 1;
+    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        if (!ppv) return E_POINTER;
+        if (riid == IUnknown::iid) {
+            *ppv = static_cast<IUnknown*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return inner->QueryInterface(riid, ppv);
+    }
+    ULONG AddRef() override { return ++refs; }
+    ULONG Release() override { return --refs; }  // lives on the test's stack
+};
+
+TEST_F(DtmTest, BothClassesCanBeCreatedInsideAnAggregate) {
+    for (const CLSID* clsid : {&CLSID_CFDT12BO, &CLSID_CExternalPropertyBag}) {
+        ComPtr<IClassFactory> factory;
+        ASSERT_EQ(DllGetClassObject(*clsid, IClassFactory::iid, factory.put_void()), S_OK);
+        Aggregate outer;
+        ComPtr<IDispatch> refused;
+        // Inside an aggregate only the non-delegating IUnknown may be asked for.
+        EXPECT_EQ(factory->CreateInstance(&outer, IDispatch::iid, refused.put_void()), CLASS_E_NOAGGREGATION);
+        ASSERT_EQ(factory->CreateInstance(&outer, IUnknown::iid, outer.inner.put_void()), S_OK);
+        ASSERT_TRUE(outer.inner);
+        EXPECT_EQ(outer.refs, 1u) << "creation does not hold the outer object";
+
+        ComPtr<IDispatch> part;
+        ASSERT_EQ(outer.QueryInterface(IDispatch::iid, part.put_void()), S_OK);
+        EXPECT_EQ(outer.refs, 2u) << "the part's references count on the outer object";
+        ComPtr<IUnknown> identity;
+        ASSERT_EQ(part->QueryInterface(IUnknown::iid, identity.put_void()), S_OK);
+        EXPECT_EQ(identity.get(), static_cast<IUnknown*>(&outer)) << "the part answers with the outer identity";
+        identity = nullptr;
+        part = nullptr;
+        EXPECT_EQ(outer.refs, 1u);
+        EXPECT_EQ(DllCanUnloadNow(), S_FALSE);
+        outer.inner = nullptr;  // the outer object drops the part: it is destroyed
+        EXPECT_EQ(DllCanUnloadNow(), S_OK);
+    }
 }
 
 }  // namespace

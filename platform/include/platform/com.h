@@ -648,6 +648,10 @@ HRESULT com_boundary(F&& body) noexcept {
 // ComObject: reference counting and QueryInterface for a class that implements the
 // interfaces Ifaces. Module counts the library's live objects (DllCanUnloadNow and the
 // leak tests read it): struct Module { static std::atomic<long>& objects(); };
+//
+// An object can also be made part of an aggregate (AggregateInto): its interfaces then
+// delegate IUnknown to the outer object, and the outer object holds the object through
+// a separate, non-delegating IUnknown.
 // ---------------------------------------------------------------------------
 template <class Module, class... Ifaces>
 class ComObject : public Ifaces... {
@@ -657,13 +661,15 @@ public:
     ComObject& operator=(const ComObject&) = delete;
     virtual ~ComObject() { --Module::objects(); }
 
-    ULONG AddRef() override { return ++refs_; }
-    ULONG Release() override {
-        ULONG r = --refs_;
-        if (r == 0) delete this;
-        return r;
-    }
+    ULONG AddRef() override { return outer_ ? outer_->AddRef() : ++refs_; }
+    ULONG Release() override { return outer_ ? outer_->Release() : releaseOwn(); }
     HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        return outer_ ? outer_->QueryInterface(riid, ppv) : OwnQueryInterface(riid, ppv);
+    }
+
+    // The object's own answer to QueryInterface: the interfaces Ifaces. A class with a
+    // rule of its own overrides this one.
+    virtual HRESULT OwnQueryInterface(REFIID riid, void** ppv) {
         if (!ppv) return E_POINTER;
         *ppv = nullptr;
         if (riid == IUnknown::iid) {
@@ -676,6 +682,14 @@ public:
         if (!*ppv) return E_NOINTERFACE;
         AddRef();
         return S_OK;
+    }
+
+    // Makes a newly created object part of the aggregate `outer`, which is not
+    // referenced (it owns the object). Returns the non-delegating IUnknown, which takes
+    // over the reference the creator held.
+    IUnknown* AggregateInto(IUnknown* outer) noexcept {
+        outer_ = outer;
+        return &inner_;
     }
 
 protected:
@@ -700,8 +714,56 @@ private:
             return false;
         }
     }
+    ULONG releaseOwn() {
+        ULONG r = --refs_;
+        if (r == 0) delete this;
+        return r;
+    }
+
+    // The IUnknown an outer object holds: its own identity and the object's lifetime.
+    struct NonDelegatingUnknown final : IUnknown {
+        explicit NonDelegatingUnknown(ComObject* self) : self_(self) {}
+        HRESULT QueryInterface(REFIID riid, void** ppv) override {
+            if (!ppv) return E_POINTER;
+            if (riid == IUnknown::iid) {
+                *ppv = static_cast<IUnknown*>(this);
+                AddRef();
+                return S_OK;
+            }
+            return self_->OwnQueryInterface(riid, ppv);
+        }
+        ULONG AddRef() override { return ++self_->refs_; }
+        ULONG Release() override { return self_->releaseOwn(); }
+
+    private:
+        ComObject* self_;
+    };
+
     ULONG refs_ = 1;
+    IUnknown* outer_ = nullptr;
+    NonDelegatingUnknown inner_{this};
 };
+
+// Creates an object of a ComObject class for a class factory: inside the aggregate
+// `outer` when one is given (only IUnknown may then be asked for), else on its own.
+template <class T>
+HRESULT CreateComObject(IUnknown* outer, REFIID riid, void** ppv) noexcept {
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    if (outer && !(riid == IUnknown::iid)) return CLASS_E_NOAGGREGATION;
+    try {
+        T* object = new T();
+        if (outer) {
+            *ppv = object->AggregateInto(outer);
+            return S_OK;
+        }
+        const HRESULT result = object->QueryInterface(riid, ppv);
+        object->Release();
+        return result;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}
 
 // Creates an object of a ComObject class; the returned pointer holds the only reference.
 template <class T, class... Args>
