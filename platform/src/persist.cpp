@@ -1,4 +1,5 @@
 #include "platform/persist.h"
+#include "nocase.h"
 
 #include <algorithm>
 #include <map>
@@ -6,19 +7,14 @@
 
 namespace {
 
-std::u16string foldCase(std::u16string_view s) {
-    std::u16string r(s);
-    for (auto& c : r)
-        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    return r;
-}
+using platform_detail::foldedName;
 
 class MemoryPropertyBag final : public ComObject<StorageModule, IPropertyBag> {
 public:
     HRESULT Read(const OLECHAR* name, VARIANT* value, IErrorLog*) override {
         if (!name || !value) return E_POINTER;
         try {
-            auto it = values_.find(foldCase(name));
+            auto it = values_.find(foldedName(name));
             if (it == values_.end()) return E_INVALIDARG;
             const VARTYPE wanted = value->vt;
             VariantClear(value);
@@ -35,7 +31,7 @@ public:
             Variant copy;
             const HRESULT h = VariantCopyInd(&copy, value);
             if (FAILED(h)) return h;
-            values_[foldCase(name)] = std::move(copy);
+            values_[foldedName(name)] = std::move(copy);
             return S_OK;
         } catch (const std::bad_alloc&) {
             return E_OUTOFMEMORY;

@@ -1,16 +1,12 @@
 #include "platform/storage.h"
+#include "nocase.h"
 
 #include <map>
 #include <string>
 
 namespace {
 
-std::u16string foldCase(std::u16string_view s) {
-    std::u16string r(s);
-    for (auto& c : r)
-        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    return r;
-}
+using platform_detail::foldedName;
 
 class MemoryStorage final : public ComObject<StorageModule, IStorage> {
 public:
@@ -19,7 +15,7 @@ public:
         *out = nullptr;
         if (!name) return STG_E_INVALIDPOINTER;
         try {
-            auto& slot = streams_[foldCase(name)];
+            auto& slot = streams_[foldedName(name)];
             if (slot && !(mode & STGM_CREATE)) return STG_E_FILEALREADYEXISTS;
             if (slot)
                 slot->clear();
@@ -36,7 +32,7 @@ public:
         *out = nullptr;
         if (!name) return STG_E_INVALIDPOINTER;
         try {
-            auto it = streams_.find(foldCase(name));
+            auto it = streams_.find(foldedName(name));
             if (it == streams_.end()) return STG_E_FILENOTFOUND;
             return platform_detail::CreateStreamOnBuffer(it->second, out);
         } catch (const std::bad_alloc&) {

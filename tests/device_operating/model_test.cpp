@@ -1,33 +1,16 @@
 // The family inside the whole data model as the runtime loads it: every item of the family
 // reaches its own function by name, and the overview and root menus resolve against the
 // model's own items.
-#include "core/data_model.h"
 #include "core/item_lists.h"
-#include "core/module.h"
 #include "operating_fixture.h"
+#include "support/model_fixture.h"
 
 #include <algorithm>
 
 namespace optest {
 namespace {
 
-class Model : public rt_test::RuntimeTest {
-protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_EQ(S_OK, dm::CreateDDDataModel(hart::IDDDataModel::iid, model.put_void()));
-        ASSERT_EQ(S_OK, session->load(model.get()));
-    }
-    void TearDown() override {
-        model = nullptr;
-        RuntimeTest::TearDown();
-        EXPECT_EQ(0, dm::ServerModule::objects()) << "data-model objects left alive";
-    }
-    json view(std::int32_t kind, std::string_view name) const {
-        return json::parse(rt::ToJson(session->item(kind, name).get()).dump());
-    }
-    ComPtr<hart::IDDDataModel> model;
-};
+using Model = rt_test::ModelTest;
 
 template <class List>
 bool linked(const List& list, std::u16string_view name) {

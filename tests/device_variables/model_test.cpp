@@ -4,7 +4,7 @@
 #include "core/data_model.h"
 #include "core/module.h"
 #include "runtime/runtime.h"
-#include "support/runtime_fixture.h"
+#include "support/model_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,12 @@
 namespace dvtest {
 namespace {
 
-class Model : public rt_test::RuntimeTest {
+class Model : public rt_test::ModelTest {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_EQ(S_OK, dm::CreateDDDataModel(hart::IDDDataModel::iid, model.put_void()));
-        ASSERT_EQ(S_OK, session->load(model.get()));
+        ModelTest::SetUp();
         session->setValue("availableUnits", Variant::i2(63));
     }
-    void TearDown() override {
-        model = nullptr;
-        RuntimeTest::TearDown();
-        EXPECT_EQ(0, dm::ServerModule::objects()) << "data-model objects left alive";
-    }
-    ComPtr<hart::IDDDataModel> model;
 };
 
 std::string refName(hart::ItemRef* ref) {

@@ -3,10 +3,8 @@
 // runtime then holds read back as JSON.
 #pragma once
 
-#include "core/data_model.h"
-#include "core/module.h"
 #include "runtime/json_view.h"
-#include "support/runtime_fixture.h"
+#include "support/model_fixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,26 +16,16 @@ namespace gastest {
 
 using json = nlohmann::json;
 
-class GasTest : public rt_test::RuntimeTest {
+class GasTest : public rt_test::ModelTest {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_EQ(S_OK, dm::CreateDDDataModel(hart::IDDDataModel::iid, model.put_void()));
-        ASSERT_EQ(S_OK, session->load(model.get()));
+        ModelTest::SetUp();
         // A looked-up variable is taken as it stands, so the trace holds only the
         // described item's own calls and the lookups it makes.
         session->setDescribeOnDemand(false);
         rt::trace().clear();
-        rt::faults().reset();
-    }
-    void TearDown() override {
-        session.reset();
-        model = nullptr;
-        RuntimeTest::TearDown();
-        EXPECT_EQ(0, dm::ServerModule::objects()) << "data-model objects left alive";
     }
 
-    HRESULT describe(std::int32_t kind, std::string_view name) { return session->describe(kind, rt::u16(name)); }
     HRESULT describeVariable(std::string_view name) { return describe(hart::ItemKindVariable, name); }
 
     rt::VariableItemObject& variable(std::string_view name) {
@@ -67,7 +55,6 @@ protected:
         return out;
     }
 
-    ComPtr<hart::IDDDataModel> model;
 };
 
 }  // namespace gastest

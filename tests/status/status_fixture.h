@@ -3,10 +3,8 @@
 // runtime then holds read back as JSON or as the ordered call trace.
 #pragma once
 
-#include "core/data_model.h"
-#include "core/module.h"
 #include "runtime/json_view.h"
-#include "support/runtime_fixture.h"
+#include "support/model_fixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,23 +16,14 @@ namespace statustest {
 
 using json = nlohmann::json;
 
-class StatusTest : public rt_test::RuntimeTest {
+class StatusTest : public rt_test::ModelTest {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_EQ(S_OK, dm::CreateDDDataModel(hart::IDDDataModel::iid, model.put_void()));
-        ASSERT_EQ(S_OK, session->load(model.get()));
+        ModelTest::SetUp();
         // A looked-up variable is taken as it stands, so the trace holds only the
         // described item's own calls and the lookups it makes.
         session->setDescribeOnDemand(false);
         rt::trace().clear();
-        rt::faults().reset();
-    }
-    void TearDown() override {
-        session.reset();
-        model = nullptr;
-        RuntimeTest::TearDown();
-        EXPECT_EQ(0, dm::ServerModule::objects()) << "data-model objects left alive";
     }
 
     HRESULT describeVariable(std::string_view name) { return session->describe(hart::ItemKindVariable, rt::u16(name)); }
@@ -43,7 +32,6 @@ protected:
     // The whole trace, one line per call.
     static std::vector<std::string> lines() { return rt::trace().lines(); }
 
-    ComPtr<hart::IDDDataModel> model;
 };
 
 }  // namespace statustest
