@@ -103,13 +103,27 @@ HRESULT MethodContextObject::builtin(const char* name, Body&& body, const Args&.
     return call(
         name,
         [&]() -> HRESULT {
-            if (++steps > state_->script.maxSteps) return E_ABORT;
+            if (++steps > state_->script.maxSteps) {
+                state_->dialog.stoppedAfterSteps = state_->script.maxSteps;
+                return E_ABORT;
+            }
             auto& entries = state_->dialog.entries;
-            entries.push_back(DialogEntry{utf8(method), name, {detail::arg(args)...}, {}, {}});
+            auto& entry = entries.emplace_back();
+            entry.method = utf8(method);
+            entry.builtin = name;
+            entry.args = {detail::arg(args)...};
             const std::size_t at = entries.size() - 1;
-            std::string result = body();
-            entries[at].result = std::move(result);
-            if (topLevel_ && state_->script.abortAfterStep > 0 && steps == state_->script.abortAfterStep) aborted = true;
+            try {
+                std::string result = body();
+                entries[at].result = std::move(result);
+            } catch (const ComError& e) {
+                entries[at].hresult = e.hr();
+                throw;
+            }
+            if (topLevel_ && state_->script.abortAfterStep > 0 && steps == state_->script.abortAfterStep) {
+                aborted = true;
+                entries[at].userAbort = true;
+            }
             return S_OK;
         },
         args...);
@@ -142,7 +156,29 @@ void MethodContextObject::bringIn(std::int32_t command) {
     found->second.pop_front();
 }
 
+MethodScript::SendAnswer MethodContextObject::answer(std::int32_t command, std::size_t at) {
+    MethodScript::SendAnswer answer;
+    auto found = state_->script.sends.find(command);
+    if (found != state_->script.sends.end() && !found->second.empty()) {
+        answer = found->second.front();
+        if (found->second.size() > 1) found->second.pop_front();
+    }
+    auto& entry = state_->dialog.entries.at(at);
+    entry.answered = answer.answered;
+    if (answer.answered) {
+        entry.status = {answer.responseCode, answer.deviceStatus};
+        bringIn(command);
+    }
+    return answer;
+}
+
 namespace {
+// What a send builtin returns for the device's answer.
+std::int32_t sendResult(const MethodScript::SendAnswer& answer) {
+    if (!answer.answered) return BuiltinNoDevice;
+    return answer.responseCode == 0 ? BuiltinSuccess : BuiltinError;
+}
+
 std::string boolText(bool b) { return b ? "True" : "False"; }
 
 // A variable's value as type vt; an empty value reads as 0.
@@ -176,7 +212,9 @@ HRESULT MethodContextObject::PublishLocals(ICollection** Locals) {
         "PublishLocals",
         [&]() -> HRESULT {
             if (!Locals || !*Locals) return E_POINTER;
-            DialogEntry entry{utf8(method), "PublishLocals", {}, {}, {}};
+            DialogEntry entry;
+            entry.method = utf8(method);
+            entry.builtin = "PublishLocals";
             std::int32_t count = 0;
             check((*Locals)->Count(&count));
             for (std::int32_t i = 1; i <= count; ++i) {
@@ -263,16 +301,12 @@ HRESULT MethodContextObject::Send(std::int32_t Command, hart::MethodLocalBuffer*
         "Send",
         [&] {
             auto& status = buffer(Status);
-            MethodScript::SendAnswer answer;
-            auto found = state_->script.sends.find(Command);
-            if (found != state_->script.sends.end() && !found->second.empty()) {
-                answer = found->second.front();
-                if (found->second.size() > 1) found->second.pop_front();
-            }
-            status.setBytes({answer.responseCode, answer.deviceStatus});
-            bringIn(Command);
-            required(out) = 0;
-            return "0 [" + std::to_string(answer.responseCode) + ", " + std::to_string(answer.deviceStatus) + "]";
+            const auto given = answer(Command, state_->dialog.entries.size() - 1);
+            const std::int32_t result = required(out) = sendResult(given);
+            if (!given.answered) return std::to_string(result) + " [no answer]";
+            status.setBytes({given.responseCode, given.deviceStatus});
+            return std::to_string(result) + " [" + std::to_string(given.responseCode) + ", " +
+                   std::to_string(given.deviceStatus) + "]";
         },
         Command, Status);
 }
@@ -280,20 +314,14 @@ HRESULT MethodContextObject::Send(std::int32_t Command, hart::MethodLocalBuffer*
 HRESULT MethodContextObject::SendCommand(std::int32_t Command, std::int32_t* out) {
     return builtin(
         "SendCommand",
-        [&] {
-            bringIn(Command);
-            return std::to_string(required(out) = 0);
-        },
+        [&] { return std::to_string(required(out) = sendResult(answer(Command, state_->dialog.entries.size() - 1))); },
         Command);
 }
 
 HRESULT MethodContextObject::SendCommandTrans(std::int32_t Command, std::int32_t Transaction, std::int32_t* out) {
     return builtin(
         "SendCommandTrans",
-        [&] {
-            bringIn(Command);
-            return std::to_string(required(out) = 0);
-        },
+        [&] { return std::to_string(required(out) = sendResult(answer(Command, state_->dialog.entries.size() - 1))); },
         Command, Transaction);
 }
 
@@ -312,8 +340,12 @@ HRESULT MethodContextObject::GetMoreStatus(hart::MethodLocalBuffer** Status, har
             }
             status.setBytes(answer.status);
             data.setBytes(answer.data);
-            required(out) = 0;
-            return std::string("0");
+            auto& entry = state_->dialog.entries.back();
+            entry.status = answer.status;
+            entry.data = answer.data;
+            // Byte 0 of the status is the response code of command 48.
+            const bool failed = !answer.status.empty() && answer.status.front() != 0;
+            return std::to_string(required(out) = failed ? BuiltinError : BuiltinSuccess);
         },
         Status, Data);
 }

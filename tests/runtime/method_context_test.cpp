@@ -85,7 +85,7 @@ TEST_F(MethodContextTest, AnswersFromTheScriptAndTheVariables) {
     ASSERT_EQ(16u, lines.size());
     EXPECT_EQ("loop_test: Acknowledge(\"Text|de|Text\", I2:0) -> 7", lines[0]);
     EXPECT_EQ("loop_test: Send(1, MethodLocalBuffer#" + std::to_string(rt::impl<rt::MethodLocalBufferObject>(status)->id()) +
-                  ") -> 0 [6, 64]",
+                  ") -> -1 [6, 64]",
               lines[5]);
     EXPECT_EQ("loop_test: GetDevVarValue(\"Text|de|Text\", I2:0, \"b\") -> 0 R4:4.5", lines[7]);
     EXPECT_EQ("loop_test: IAssign(\"!Nothing!\", 1) -> False", lines[13]);

@@ -95,7 +95,7 @@ TEST_F(LoginTest, AResponseCodeIsShownAndTheLoginAbortsWithoutReadingTheReply) {
     session->setValue("authorization", Variant::i2(0));
     EXPECT_EQ(S_OK, run(u"activate_service_menu"));
     const Lines lines = flow();
-    EXPECT_EQ((Lines{"activate_service_menu: Send(140, status) -> 0 [5, 0]",
+    EXPECT_EQ((Lines{"activate_service_menu: Send(140, status) -> -1 [5, 0]",
                      "activate_service_menu: DisplayResponseStatus(140, 5)", "activate_service_menu: ProcessAbort()"}),
               Lines(lines.end() - 3, lines.end()));
     EXPECT_EQ(0u, count("IntValue"));

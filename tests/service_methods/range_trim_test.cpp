@@ -119,7 +119,7 @@ TEST_F(RangeTrimTest, ARefusedSwitchBackIsShownAndStillEndsWithTheExitNotice) {
     EXPECT_EQ(S_OK, run(u"range_trim"));
     EXPECT_EQ((Lines{"171", "132", "130", "170", "82", "130"}), commands());
     const Lines lines = flow();
-    EXPECT_EQ((Lines{"range_trim: Send(130, status) -> 0 [5, 0]", "range_trim: DisplayResponseStatus(130, 5)",
+    EXPECT_EQ((Lines{"range_trim: Send(130, status) -> -1 [5, 0]", "range_trim: DisplayResponseStatus(130, 5)",
                      "range_trim: ProcessAbort()", ExitLocals, ExitNotice}),
               Lines(lines.end() - 5, lines.end()));
 }

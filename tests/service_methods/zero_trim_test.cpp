@@ -60,7 +60,7 @@ TEST_F(ZeroTrimTest, ARefusedZeroShowsItsCodeAndEndsWithoutTheCompletionText) {
     EXPECT_EQ(S_OK, run(u"zero_trim"));
     EXPECT_EQ((Lines{"171", "170", "43"}), commands());
     const Lines lines = flow();
-    EXPECT_EQ((Lines{"zero_trim: Send(43, status) -> 0 [16, 0]", "zero_trim: DisplayResponseStatus(43, 16)",
+    EXPECT_EQ((Lines{"zero_trim: Send(43, status) -> -1 [16, 0]", "zero_trim: DisplayResponseStatus(43, 16)",
                      "zero_trim: ProcessAbort()",
                      "return_to_normal: PublishLocals(disp_string1:BYREF|DISPATCH, slen1:BYREF|I4)",
                      ReturnToNormalNote}),

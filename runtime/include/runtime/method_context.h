@@ -13,12 +13,20 @@
 
 namespace rt {
 
+// What the send builtins (Send, SendCommand, SendCommandTrans, GetMoreStatus) return, as
+// a HART method context does: success when the device answered with response code 0.
+inline constexpr std::int32_t BuiltinSuccess = 0;
+inline constexpr std::int32_t BuiltinError = -1;     // the device answered with an error code
+inline constexpr std::int32_t BuiltinNoDevice = -3;  // the device did not answer
+
 // What the user and the device answer during method runs of one session.
 struct MethodScript {
-    // The device's answer to one Send: byte 0 and byte 1 of the status buffer.
+    // The device's answer to one send of a command: byte 0 and byte 1 of the status
+    // buffer, or no answer at all (nothing is written and no values come in).
     struct SendAnswer {
         std::uint8_t responseCode = 0;
         std::uint8_t deviceStatus = 0;
+        bool answered = true;
     };
     // The device's answer to GetMoreStatus (command 48).
     struct MoreStatusAnswer {
@@ -34,8 +42,8 @@ struct MethodScript {
     // Values entered through GetDevVarValue, in order, assigned to the variable asked for;
     // when none is queued the variable keeps its value.
     std::deque<Variant> values;
-    // Answers per HART command number, one per Send in order; the last one repeats; with
-    // none the device answers 0, 0.
+    // Answers per HART command number, one per send of that command (Send, SendCommand or
+    // SendCommandTrans) in order; the last one repeats; with none the device answers 0, 0.
     std::map<std::int32_t, std::deque<SendAnswer>> sends;
     // Values the device's replies bring in, per HART command: one set per send of that
     // command (Send, SendCommand or SendCommandTrans), in order, each assigning its
@@ -63,14 +71,26 @@ struct DialogEntry {
     std::string result;              // rendered result, "" when none
     // PublishLocals only: key and VARIANT type ("BYREF|I4") of each published local.
     std::vector<std::pair<std::string, std::string>> locals;
+    HRESULT hresult = S_OK;          // the builtin's failure (then `result` is "")
+    // The scripted user abort (MethodScript::abortAfterStep) took effect after this builtin.
+    bool userAbort = false;
+    // Send and GetMoreStatus: whether the device answered, and the bytes its answer put
+    // into the Status buffer (response code, device status...) and the Data buffer.
+    bool answered = true;
+    std::vector<std::uint8_t> status, data;
     std::string text() const;  // "loop_test: Acknowledge(\"text\", I2:0) -> 0"
 };
 struct Dialog {
     std::vector<DialogEntry> entries;
+    // A run was stopped by MethodScript::maxSteps: its limit (0: not stopped).
+    int stoppedAfterSteps = 0;
     std::vector<std::string> lines() const;
     // The entries of one builtin, in order.
     std::vector<DialogEntry> of(std::string_view builtin) const;
-    void clear() { entries.clear(); }
+    void clear() {
+        entries.clear();
+        stoppedAfterSteps = 0;
+    }
 };
 
 class MethodLocalBufferObject : public RuntimeObject<hart::MethodLocalBuffer> {
@@ -145,6 +165,9 @@ private:
     bool assign(BSTR name, const Variant& value);
     // Assigns the next set of replyValues queued for the command, if any.
     void bringIn(std::int32_t command);
+    // The device's next answer to the command (the last one repeats), with its values
+    // brought in when it answered; records it on the dialog entry at `at`.
+    MethodScript::SendAnswer answer(std::int32_t command, std::size_t at);
 
     std::shared_ptr<SessionState> state_;
     bool topLevel_;
