@@ -42,7 +42,7 @@ TEST_F(KernelInformationTest, ConstantStrings) {
         {&hart::IKernelInformation::GetLocalVersion, u" 1.4.188.0"},
     };
     for (const auto& [get, expected] : cases) {
-        EXPECT_EQ(std::optional<std::u16string>(expected), text([&](BSTR* s) { return (info.get()->*get)(s); }));
+        EXPECT_EQ(std::optional<std::u16string>(expected), text([&, get = get](BSTR* s) { return (info.get()->*get)(s); }));
         EXPECT_EQ(E_POINTER, (info.get()->*get)(nullptr));
     }
     EXPECT_EQ(10u, text([&](BSTR* s) { return info->GetLocalVersion(s); })->size());
@@ -54,7 +54,7 @@ TEST_F(KernelInformationTest, StdMenuEntryTableDistinguishesNullFromEmpty) {
         {5, u""},  {12, u""},  {0, std::nullopt}, {13, std::nullopt}, {-1, std::nullopt}, {INT32_MIN, std::nullopt},
     };
     for (const auto& [id, expected] : cases)
-        EXPECT_EQ(expected, text([&](BSTR* s) { return info->get_StdMenuEntry(id, s); })) << "MenuId " << id;
+        EXPECT_EQ(expected, text([&, id = id](BSTR* s) { return info->get_StdMenuEntry(id, s); })) << "MenuId " << id;
     for (std::int32_t index : {0, 1, 7, -1})
         EXPECT_EQ(std::nullopt, text([&](BSTR* s) { return info->get_ExtMenuEntry(index, s); }));
 }
