@@ -2,8 +2,8 @@
 // gas library by number; when the gas presence scan finds the gas present, its name is
 // copied into gasTypeAscii_write and written to the device (command 130); otherwise the
 // method shows that the change failed and aborts. A gas whose name cannot be found
-// through table_of_gases is reported and not written. It is offered while library_gas_flag is
-// 1, which read_table_of_gases sets once it has read the gas table.
+// through table_of_gases is reported and not written either. It is offered while
+// library_gas_flag is 1, which read_table_of_gases sets once it has read the gas table.
 #include "core/item_functions.h"
 #include "core/method_frame.h"
 #include "methods/gas_presence_scan.h"
