@@ -3,6 +3,8 @@
 #include "core/dispatch.h"
 #include "core/runtime_calls.h"
 
+#include <utility>
+
 namespace dm {
 
 bool all(std::initializer_list<bool> operands) {
@@ -124,9 +126,12 @@ void MethodFrame::publishLocals() {
 }
 
 void MethodFrame::abortCheck() {
+    if (leaving_) return;
     VARIANT_BOOL aborted = VARIANT_FALSE;
     check(context()->get_Aborted(&aborted));
     if (aborted != VARIANT_FALSE && !inAbort()) {
+        leaving_ = true;
+        if (beforeAbortRun_) std::exchange(beforeAbortRun_, nullptr)();
         abortRun();
         throw AbortReturn{};
     }

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ namespace dm {
 
 // The variable name a body uses, from then on in its statement, when a reference failed.
 inline constexpr std::u16string_view NothingName = u"!Nothing!";
+
+// What a send builtin (Send, SendCommand, SendCommandTrans, GetMoreStatus) returns when
+// the device answered with response code 0; an error code or no answer gives another value.
+inline constexpr std::int32_t BuiltinSuccess = 0;
 
 // An array index given by a variable: its DD name and the builtin that reads its value.
 struct IndexVariable {
@@ -133,6 +138,12 @@ public:
     // True when the body runs as an abort method (any non-zero InAbort), read anew.
     bool inAbort() const { return InAbort_ != 0; }
 
+    // A step the body takes when an abort check ends it, right before AbortRun: it puts
+    // back what the body changed on the device for the run. It runs at most once; the
+    // builtins it calls are not abort-checked, since the body is already on its way out.
+    // An empty step (the default) takes none.
+    void beforeAbortRun(std::function<void()> step) { beforeAbortRun_ = std::move(step); }
+
     // --- Display buffers
     // MethodContext.GetDictionaryString(text), stored into the buffer.
     void fromDictionary(LocalBuffer& buffer, std::u16string_view text);
@@ -218,6 +229,9 @@ private:
     std::deque<std::uint8_t> bytes_;
     std::deque<float> floats_;
     std::deque<VarIdArray> idArrays_;
+
+    std::function<void()> beforeAbortRun_;
+    bool leaving_ = false;  // an abort check ended the body; its step before AbortRun runs
 
     ComPtr<hart::MethodContext> context_;
     ComPtr<hart::MethodContextExtension> extension_;

@@ -1,8 +1,9 @@
 // DD method choose_gas_from_library: the user picks one of the 32 gases of the device's
 // gas library by number; when the gas presence scan finds the gas present, its name is
 // copied into gasTypeAscii_write and written to the device (command 130); otherwise the
-// method shows that the change failed and aborts. It is offered while library_gas_flag is
-// 1, which read_table_of_gases sets once it has read the gas table.
+// method shows that the change failed and aborts. A gas whose name cannot be found
+// through table_of_gases is reported and not written either. It is offered while
+// library_gas_flag is 1, which read_table_of_gases sets once it has read the gas table.
 #include "core/item_functions.h"
 #include "core/method_frame.h"
 #include "methods/gas_presence_scan.h"
@@ -80,16 +81,20 @@ void MethodBody_choose_gas_from_library(const KernelPtr& Kernel, const Component
                                   u"1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;"
                                   u"31;32");
         gas_library::scanGasPresence(m, sums);
-        // One test per gas; at most one matches, and a choice outside 0 to 31 none.
-        for (std::int32_t c = 0; c < static_cast<std::int32_t>(LibraryGases.size()); ++c) {
-            if (choice != c) continue;
-            const LibraryGas& gas = LibraryGases[c];
-            if (*sums[c] != 0) {
-                m.vAssign(u"gasTypeAscii_write", m.member(u"table_of_gases", gas.element, gas.member, gas.at));
-            } else {
-                m.acknowledge(u"Changing gas failed! Choose existing gas from list.");
-                m.processAbort();
-            }
+        // Only a gas of the list that the scan found present is written: a choice outside
+        // 0 to 31, an absent gas and a name that cannot be found send nothing and save
+        // nothing, as the device would otherwise receive whatever gasTypeAscii_write held.
+        if (choice < 0 || choice >= static_cast<std::int32_t>(LibraryGases.size()) || *sums[choice] == 0) {
+            m.acknowledge(u"Changing gas failed! Choose existing gas from list.");
+            m.processAbort();
+            return;
+        }
+        const LibraryGas& gas = LibraryGases[choice];
+        const std::u16string gasName = m.member(u"table_of_gases", gas.element, gas.member, gas.at);
+        m.vAssign(u"gasTypeAscii_write", gasName);
+        if (gasName == NothingName) {
+            m.processAbort();
+            return;
         }
         m.send(130, status);
         if (status.byteAt(0) != 0) m.displayResponseStatus(130, status.byteAt(0));

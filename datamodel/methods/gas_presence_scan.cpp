@@ -56,7 +56,10 @@ void scanGasPresence(MethodFrame& m, const PresenceSums& sums) {
             if (total == 0) continue;
         }
         m.iAssign(u"setNumber", setNumber);
-        m.sendCommandTrans(129, 1);
+        // A read that failed (an error code or no answer) brought in no bytes of this
+        // group: the variables still hold the group before. The group counts as absent,
+        // its sums stay 0, and the scan ends with it.
+        if (m.sendCommandTrans(129, 1) != BuiltinSuccess) return;
         for (std::size_t k = 0; k < 4; ++k) {
             std::array<std::int16_t, 13> bytes{};
             for (std::size_t j = 0; j < bytes.size(); ++j) bytes[j] = m.intValue(RawByteNames[k][j]);

@@ -13,7 +13,7 @@ namespace dm::gas_library {
 
 // The presence sums sum_Ascii_s_k of gas k (1 to 4) of the group read with setNumber s
 // (0, 4, ..., 28), gas 1 first: the sum of the gas's 13 name bytes, 0 for an empty place
-// and for every gas of a group that was not read.
+// and for every gas of a group that was not read or whose read failed.
 inline constexpr std::array<std::u16string_view, 32> PresenceSumNames{
     u"sum_Ascii_0_1",  u"sum_Ascii_0_2",  u"sum_Ascii_0_3",  u"sum_Ascii_0_4",
     u"sum_Ascii_4_1",  u"sum_Ascii_4_2",  u"sum_Ascii_4_3",  u"sum_Ascii_4_4",
@@ -33,10 +33,10 @@ PresenceSums declarePresenceSums(MethodFrame& m);
 
 // The scan: group 1 (setNumber 0) is always read; each further group only while the
 // four sums of the group before it add up to a value other than 0. Reading a group
-// assigns setNumber, sends command 129 transaction 1 (an abort check follows; its
-// response code is not looked at) and sums the 13 bytes gas_uint_k_1 ... gas_uint_k_13
-// of each gas k. A sum that leaves 16 bits or a group total that leaves 32 bits ends the
-// run with DISP_E_OVERFLOW.
+// assigns setNumber, sends command 129 transaction 1 (an abort check follows) and, when
+// the send succeeded, sums the 13 bytes gas_uint_k_1 ... gas_uint_k_13 of each gas k; a
+// send that did not succeed leaves the group absent and ends the scan. A sum that leaves
+// 16 bits or a group total that leaves 32 bits ends the run with DISP_E_OVERFLOW.
 void scanGasPresence(MethodFrame& m, const PresenceSums& sums);
 
 }  // namespace dm::gas_library

@@ -1,8 +1,10 @@
 // DD method range_trim: calibrates the concentration at its upper trim point with an
 // applied gas of known concentration (command 82, trim point 2 of device variable 0).
 // Around it the device's timer is reset (171), its calibration gases read (132) and,
-// when the main gas is applied, its gas type switched to the main gas and back (130).
-// The abort method exitFromServiceMode ends every run that gets past the first warning.
+// when the main gas is applied, its gas type switched to the main gas and back (130):
+// at the end of the run, or before the abort methods of a run that an abort ends
+// earlier. The abort method exitFromServiceMode ends every run that gets past the first
+// warning.
 #include "core/item_functions.h"
 #include "core/method_frame.h"
 #include "methods/service_methods.h"
@@ -31,6 +33,11 @@ void MethodBody_range_trim(const KernelPtr& Kernel, const ComponentModelPtr& Com
     m.localIdArray(u"var_id", 3);
     auto& currentConcentrationValue_mask = m.localFloat(u"currentConcentrationValue_mask");
     auto& internal_timer_mask = m.localInt(u"internal_timer_mask");
+    // Writes the target gas back in place of the main gas that the run switched in.
+    const auto writeTargetGas = [&] {
+        m.vAssign(u"gasTypeAscii_write", u"target_gas");
+        m.send(130, status);
+    };
     m.run([&] {
         m.setDeviceStatusHandling(255, hart::HandlingIgnore);
         m.setResponseCodesHandling(hart::HandlingIgnore);
@@ -51,6 +58,13 @@ void MethodBody_range_trim(const KernelPtr& Kernel, const ComponentModelPtr& Com
                 m.send(130, status);
                 abortOnResponseError(m, 130, status);
                 isGasChanged = 1;
+                // From here on a run that an abort ends does not leave the device
+                // measuring the main gas: the target gas is written back first, and a
+                // refusal is shown before the abort methods run.
+                m.beforeAbortRun([&] {
+                    writeTargetGas();
+                    if (status.byteAt(0) != 0) m.displayResponseStatus(130, status.byteAt(0));
+                });
             }
             m.fAssign(u"trimCurrentConcentrationValue", static_cast<float>(m.floatValue(u"currentConcentrationValue")));
             m.getDevVarValue(u"Enter the concentration of the applied gas|ru|Введите концентрацию подаваемого газа", {},
@@ -72,9 +86,11 @@ void MethodBody_range_trim(const KernelPtr& Kernel, const ComponentModelPtr& Com
             abortOnResponseError(m, 82, status);
             m.acknowledge(SensorCalibrationCompletion);
         }
+        // The switch back at the end is the one write of the target gas: an abort from
+        // here on, its own refusal included, does not write it again.
+        m.beforeAbortRun(nullptr);
         if (isGasChanged == 1) {
-            m.vAssign(u"gasTypeAscii_write", u"target_gas");
-            m.send(130, status);
+            writeTargetGas();
             abortOnResponseError(m, 130, status);
         }
         m.processAbort();

@@ -3,20 +3,16 @@
 #include "core/item_functions.h"
 #include "core/method_frame.h"
 
-#include <algorithm>
-#include <array>
+#include <cstdint>
 
 namespace dm {
 
 namespace {
-// The response codes of read_additional_device_status whose type is an error: 5 "Too few
-// data bytes received" (data entry error), 6 "Field device specific error" (misc error)
-// and 16 "Access restricted" (mode error). 8 and 14 are warnings.
-constexpr std::array<std::uint8_t, 3> AdditionalStatusErrorCodes{5, 6, 16};
-
-bool isAdditionalStatusError(std::uint8_t responseCode) {
-    return std::find(AdditionalStatusErrorCodes.begin(), AdditionalStatusErrorCodes.end(), responseCode) !=
-           AdditionalStatusErrorCodes.end();
+// Whether the last read of the additional status failed: every response code other than
+// 0 except 32 (busy, polled again) and 8 "Update in progress", the warning that the
+// device reset too polls through rather than counting as an error.
+bool isFailedAdditionalStatusRead(std::uint8_t responseCode) {
+    return responseCode != 0 && responseCode != 32 && responseCode != 8;
 }
 }  // namespace
 
@@ -50,12 +46,11 @@ void MethodBody_Self_Test_Method(const KernelPtr& Kernel, const ComponentModelPt
             return;
         }
         // The self test passed only when command 41 was accepted and the last read of the
-        // additional status answered no error; otherwise the refusal is shown instead.
-        if (selfTestResponse != 0) {
-            m.displayResponseStatus(41, selfTestResponse);
-        } else if (isAdditionalStatusError(status.byteAt(0))) {
+        // additional status did not fail. A failed read is shown; a refused command 41
+        // was shown before the wait and ends the run without the pass message.
+        if (isFailedAdditionalStatusRead(status.byteAt(0))) {
             m.displayResponseStatus(48, status.byteAt(0));
-        } else {
+        } else if (selfTestResponse == 0) {
             m.acknowledge(u"Self test passed");
         }
     });

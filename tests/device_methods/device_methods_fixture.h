@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ using Lines = std::vector<std::string>;
 using GroupBytes = std::array<std::uint8_t, 4>;
 inline constexpr GroupBytes Full{0x41, 0x42, 0x43, 0x44};
 inline constexpr GroupBytes Empty{0, 0, 0, 0};
+
+// A raw-byte read of command 129 that fails: refused with an error code (bringing in no
+// bytes), or not answered at all.
+struct FailedRead {
+    const char* name;
+    rt::MethodScript::SendAnswer answer;
+};
+inline void PrintTo(const FailedRead& r, std::ostream* os) { *os << r.name; }
+inline const std::vector<FailedRead> FailedReads{{"Refused", {6, 0}}, {"Unanswered", {.answered = false}}};
 
 class DeviceMethodsTest : public rt_test::RuntimeTest {
 protected:
@@ -80,6 +90,18 @@ protected:
             reply(129, std::move(bytes));
         }
     }
+    // A gas table whose eight groups all hold gases, except that the transaction-1 read of
+    // group `group` (1 to 8) fails as `failed` says and brings in nothing: the 52 variables
+    // still hold the group before. Every other send of command 129 succeeds.
+    void gasTableFailingAt(std::size_t group, rt::MethodScript::SendAnswer failed, int nameReads = 0) {
+        gasTable(std::vector<GroupBytes>(group - 1, Full), nameReads);
+        if (failed.answered) reply(129, {});
+        gasTable(std::vector<GroupBytes>(8 - group, Full));
+        auto& answers = session->script().sends[129];
+        answers.assign(nameReads + group - 1, {0, 0});
+        answers.push_back(failed);
+        answers.push_back({0, 0});
+    }
     // table_of_gases: element 4(g - 1) is collection gas_strg, whose members GAS1 ... GAS4
     // name the variables gasAscii_g_1 ... gasAscii_g_4.
     void describeGasTable() {
@@ -93,6 +115,14 @@ protected:
                                                        {"GAS4", "gasAscii_" + group + "_4"}});
         }
         session->addArray("table_of_gases", elements);
+    }
+    // setNumber of each transaction-1 read of command 129, in order.
+    Lines groupsRead() const {
+        Lines out;
+        const auto& entries = session->dialog().entries;
+        for (std::size_t i = 1; i < entries.size(); ++i)
+            if (entries[i].builtin == "SendCommandTrans") out.push_back(entries[i - 1].args.at(1));
+        return out;
     }
     Lines diagnostics() const {
         Lines out;

@@ -1,6 +1,7 @@
 // A failure injected at each runtime call and at each creation of a method run in turn
 // ends the run with that HRESULT, and leaves no object or string behind.
 #include "device_methods_fixture.h"
+#include "methods/failure_sweep.h"
 
 #include <functional>
 
@@ -12,28 +13,15 @@ constexpr HRESULT Injected = hr(0x80041234);
 
 class FailureTest : public DeviceMethodsTest {
 protected:
-    // Runs the method once per runtime call (then once per creation) of a clean run, each
-    // time with that call failing; `prepare` sets the device and the user up anew.
+    // `prepare` sets the device and the user up anew before each run.
     void sweep(std::u16string_view method, const std::function<void()>& prepare) {
-        const std::string name = rt::utf8(method);
-        prepare();
-        rt::faults().reset();
-        ASSERT_EQ(S_OK, run(method)) << name;
-        const long calls = rt::faults().calls(), creations = rt::faults().creations();
-        ASSERT_LT(0, calls);
-        for (long n = 1; n <= calls; ++n) {
-            prepare();
-            rt::faults().reset();
-            rt::faults().failCall(n, Injected);
-            EXPECT_EQ(Injected, run(method)) << name << " call " << n;
-        }
-        for (long n = 1; n <= creations; ++n) {
-            prepare();
-            rt::faults().reset();
-            rt::faults().failCreationAt(n, Injected);
-            EXPECT_EQ(Injected, run(method)) << name << " creation " << n;
-        }
-        rt::faults().reset();
+        methods_test::sweepFailures(
+            rt::utf8(method),
+            [&] {
+                prepare();
+                return run(method);
+            },
+            Injected);
     }
 };
 

@@ -1,8 +1,10 @@
 // The gas library selection: the user's pick, the presence scan, the copy of the gas's
-// name into gasTypeAscii_write through table_of_gases, and the write by command 130.
+// name into gasTypeAscii_write through table_of_gases, and the write by command 130, made
+// only for a present gas of the list whose name was found.
 #include "device_methods_fixture.h"
 
 #include <functional>
+#include <ostream>
 
 namespace device_methods_test {
 namespace {
@@ -20,13 +22,6 @@ protected:
     HRESULT choose(std::int32_t choice, bool inAbort = false) {
         session->script().choices = {choice};
         return run(u"choose_gas_from_library", inAbort);
-    }
-    // setNumber of each transaction-1 read of command 129.
-    Lines groupsRead() const {
-        Lines out;
-        for (const auto& e : session->dialog().of("IAssign"))
-            if (e.args.at(0) == "\"setNumber\"") out.push_back(e.args.at(1));
-        return out;
     }
 };
 
@@ -77,9 +72,11 @@ struct PickCase {
     bool present;
 };
 
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
+
 class GasPickTest : public GasLibraryTest, public ::testing::WithParamInterface<PickCase> {};
 
-TEST_P(GasPickTest, AnAbsentGasShowsTheFailureAndWritesNothing) {
+TEST_P(GasPickTest, AnAbsentOrUnlistedGasShowsTheFailureAndWritesNothing) {
     const PickCase& c = GetParam();
     gasTable(c.table);
     EXPECT_EQ(S_OK, choose(c.choice));
@@ -104,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"FirstGroupEmptyGas32", {Empty, Full}, 31, {"0"}, false},
                       PickCase{"AfterAnEmptyGroupGas13", {Full, Full, Empty, Full}, 12, {"0", "4", "8"}, false},
                       PickCase{"EmptyPlaceGas2", {{0x41, 0, 0x43, 0x44}, Empty}, 1, {"0", "4"}, false},
+                      PickCase{"ChoiceAfterTheList", {Full, Empty}, 32, {"0", "4"}, false},
+                      PickCase{"NegativeChoice", {Full, Empty}, -1, {"0", "4"}, false},
                       PickCase{"PresentGas2", {Full, Empty}, 1, {"0", "4"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -126,22 +125,34 @@ TEST_F(GasLibraryTest, ARefusedWriteIsShownThenTheValuesAreSaved) {
     EXPECT_EQ("BSTR:\"METHANE\"", value("gasTypeAscii_write"));
 }
 
-TEST_F(GasLibraryTest, AChoiceOutsideTheListWritesTheGasTypeAsItWas) {
-    gasTable({Full, Empty});
-    EXPECT_EQ(S_OK, choose(40));
-    EXPECT_EQ(0u, count("VAssign"));
-    EXPECT_EQ(0u, count("Acknowledge"));
-    EXPECT_EQ(1u, count("Send"));
+TEST_F(GasLibraryTest, AsAnAbortMethodAnAbsentOrUnlistedGasEndsWithoutTheWrite) {
+    for (std::int32_t choice : {2, 40}) {
+        session->dialog().clear();
+        gasTable({Empty});
+        EXPECT_EQ(S_OK, choose(choice, true));
+        const Lines lines = dialog();
+        EXPECT_EQ((Lines{Failed, "ProcessAbort()"}), Lines(lines.end() - 2, lines.end())) << choice;
+        EXPECT_EQ(0u, count("Send")) << choice;
+        EXPECT_EQ(0u, count("SaveValues")) << choice;
+    }
     EXPECT_EQ("BSTR:\"OLD\"", value("gasTypeAscii_write"));
 }
 
-TEST_F(GasLibraryTest, AsAnAbortMethodAnAbsentGasGoesOnToTheWrite) {
-    gasTable({Empty});
-    EXPECT_EQ(S_OK, choose(2, true));
-    EXPECT_EQ((Lines{Failed, "ProcessAbort()", "Send(130)", "SaveValues() -> 0", "ProcessAbort()"}),
-              only({"Acknowledge", "ProcessAbort", "Send", "SaveValues"}));
+class GasLibraryFailedReadTest : public GasLibraryTest, public ::testing::WithParamInterface<FailedRead> {};
+
+// Group 3 holds gases, but its read fails and the variables still hold group 2's bytes.
+TEST_P(GasLibraryFailedReadTest, AGasOfAGroupWhoseReadFailedIsAbsent) {
+    gasTableFailingAt(3, GetParam().answer);
+    EXPECT_EQ(S_OK, choose(8));  // gas 9, the first of group 3
+    EXPECT_EQ((Lines{"0", "4", "8"}), groupsRead());
+    const Lines lines = dialog();
+    EXPECT_EQ((Lines{Failed, "ProcessAbort()"}), Lines(lines.end() - 2, lines.end()));
+    EXPECT_EQ(0u, count("Send"));
     EXPECT_EQ("BSTR:\"OLD\"", value("gasTypeAscii_write"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Reads, GasLibraryFailedReadTest, ::testing::ValuesIn(FailedReads),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ReferenceCase {
     const char* name;
@@ -150,17 +161,23 @@ struct ReferenceCase {
     Lines messages;
 };
 
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
+
 class GasReferenceTest : public GasLibraryTest, public ::testing::WithParamInterface<ReferenceCase> {};
 
-TEST_P(GasReferenceTest, AFailedReferenceIsReportedOnceAndTheWriteGoesOn) {
+TEST_P(GasReferenceTest, AFailedReferenceIsReportedOnceAndNothingIsWritten) {
     const ReferenceCase& c = GetParam();
     c.change(*session);
     gasTable({Full, Full, Full, Full, Full, Full, Full, Full});
     EXPECT_EQ(S_OK, choose(c.choice));
     EXPECT_EQ(c.messages, diagnostics());
-    EXPECT_EQ((Lines{"VAssign(\"gasTypeAscii_write\", \"!Nothing!\") -> False"}), only({"VAssign"}));
-    EXPECT_EQ(1u, count("Send"));
-    EXPECT_EQ(1u, count("SaveValues"));
+    const Lines lines = dialog();
+    EXPECT_EQ((Lines{"VAssign(\"gasTypeAscii_write\", \"!Nothing!\") -> False", "ProcessAbort()"}),
+              Lines(lines.end() - 2, lines.end()));
+    EXPECT_EQ(0u, count("Acknowledge"));
+    EXPECT_EQ(0u, count("Send"));
+    EXPECT_EQ(0u, count("SaveValues"));
+    EXPECT_EQ("BSTR:\"OLD\"", value("gasTypeAscii_write"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

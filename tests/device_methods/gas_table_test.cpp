@@ -100,6 +100,26 @@ INSTANTIATE_TEST_SUITE_P(
                   28}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class FailedGroupReadTest : public GasTableTest, public ::testing::WithParamInterface<FailedRead> {};
+
+// The variables still hold the group before the failed read: the group counts as absent
+// all the same, no group after it is read, and the method still ends as usual.
+TEST_P(FailedGroupReadTest, AFailedRawByteReadEndsTheScanWithItsGroupAbsent) {
+    gasTableFailingAt(3, GetParam().answer, 8);
+    EXPECT_EQ(S_OK, run(u"read_table_of_gases"));
+    EXPECT_EQ((Lines{"0", "4", "8"}), groupsRead());
+    EXPECT_EQ(2u * 52u, count("IntValue"));  // the bytes of groups 1 and 2 only
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}), flaggedGases(only({"IAssign"})));
+    const Lines lines = dialog();
+    EXPECT_EQ((Lines{"IAssign(\"gasAscii_2_4_flag\", 1) -> True", "IAssign(\"gasAscii_show_flag\", 1) -> True",
+                     "IAssign(\"library_gas_flag\", 1) -> True", "IAssign(\"read_library_gas_flag\", 1) -> True",
+                     "SaveValues() -> 0", "ProcessAbort()"}),
+              Lines(lines.end() - 6, lines.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, FailedGroupReadTest, ::testing::ValuesIn(FailedReads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GasTableTest, OneNonZeroByteMakesAGasPresentAndAnEmptyPlaceKeepsItsFlag) {
     session->setValue("gasAscii_1_2_flag", Variant::i2(1));  // from an earlier reading
     reply(129, {});

@@ -1,6 +1,8 @@
 // The trim reset, the device reset and the self test, and the items they rely on.
 #include "methods_fixture.h"
 
+#include <ostream>
+
 namespace methods_test {
 namespace {
 
@@ -249,6 +251,8 @@ struct SelfTestCase {
     Lines ending;  // what is shown after the wait
 };
 
+void PrintTo(const SelfTestCase& c, std::ostream* os) { *os << c.name; }
+
 class SelfTestTest : public MethodsTest, public ::testing::WithParamInterface<SelfTestCase> {};
 
 TEST_P(SelfTestTest, PollsWhileBusyAtMostFiveTimesAndPassesOnlyOnRealSuccess) {
@@ -264,6 +268,10 @@ TEST_P(SelfTestTest, PollsWhileBusyAtMostFiveTimesAndPassesOnlyOnRealSuccess) {
         after = after || e.builtin == "Delay";
     }
     EXPECT_EQ(c.ending, ending);
+    // A refused self test is shown once, before the wait.
+    std::size_t refusals = 0;
+    for (const auto& e : session->dialog().of("DisplayResponseStatus")) refusals += e.args.at(0) == "41";
+    EXPECT_EQ(c.selfTestResponse != 0 ? 1u : 0u, refusals);
 }
 
 const std::string Passed = "Self_Test_Method: Acknowledge(\"Self test passed\", I2:0) -> 0";
@@ -276,7 +284,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Self_Test_Method: PutMessage(\"Aborting test. Device may be stuck in self test\", I2:0)"}},
         SelfTestCase{"ReadWarning", 0, {8}, 1, {Passed}},
         SelfTestCase{"ReadRefused", 0, {16}, 1, {"Self_Test_Method: DisplayResponseStatus(48, 16)"}},
-        SelfTestCase{"SelfTestRefused", 16, {0}, 1, {"Self_Test_Method: DisplayResponseStatus(41, 16)"}}),
+        // Every error code of the last read fails it, not only those command 48 lists.
+        SelfTestCase{"ReadErrorCode64", 0, {64}, 1, {"Self_Test_Method: DisplayResponseStatus(48, 64)"}},
+        SelfTestCase{"ReadErrorCode2", 0, {2}, 1, {"Self_Test_Method: DisplayResponseStatus(48, 2)"}},
+        SelfTestCase{"ReadStatusMismatch", 0, {14}, 1, {"Self_Test_Method: DisplayResponseStatus(48, 14)"}},
+        SelfTestCase{"BusyThenError", 0, {32, 6}, 2, {"Self_Test_Method: DisplayResponseStatus(48, 6)"}},
+        // A refused self test never passes; its refusal is not shown again at the end.
+        SelfTestCase{"SelfTestRefused", 16, {0}, 1, {}},
+        SelfTestCase{"SelfTestRefusedReadWarning", 6, {8}, 1, {}},
+        SelfTestCase{"SelfTestAndReadRefused", 16, {64}, 1, {"Self_Test_Method: DisplayResponseStatus(48, 64)"}},
+        SelfTestCase{"SelfTestRefusedAndStuck", 6, {32}, 5,
+                     {"Self_Test_Method: PutMessage(\"Aborting test. Device may be stuck in self test\", I2:0)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MethodsTest, SelfTestMakesOnlyTheDeviceStatusSetUpAndShowsARefusalBeforeWaiting) {

@@ -91,6 +91,61 @@ TEST_F(MethodContextTest, AnswersFromTheScriptAndTheVariables) {
     EXPECT_EQ("loop_test: IAssign(\"!Nothing!\", 1) -> False", lines[13]);
 }
 
+// The send builtins answer as a HART method context does: success for response code 0,
+// an error for any other code, no device when the device does not answer. An unanswered
+// send writes no status byte and brings in no reply value.
+TEST_F(MethodContextTest, SendsReportSuccessAnErrorOrNoDevice) {
+    session->addVariable("v", Variant::i2(1));
+    auto& script = session->script();
+    script.sends[129] = {{0, 0}, {6, 0}, {.answered = false}};
+    script.replyValues[129] = {{{u"v", Variant::i2(2)}}, {{u"v", Variant::i2(3)}}, {{u"v", Variant::i2(4)}}};
+    script.sends[130] = {{5, 128}, {.answered = false}};
+    script.moreStatus = {{{0, 0}, {7}}, {{16, 0}, {}}};
+    auto ctx = open(u"choose_gas_from_library");
+    BStr v(u"v");
+
+    std::vector<std::pair<std::int32_t, std::int16_t>> trans;  // result, v after the send
+    for (int pass = 0; pass < 4; ++pass) {
+        std::int32_t result = 99;
+        std::int16_t value = 0;
+        ASSERT_EQ(S_OK, ctx->SendCommandTrans(129, 1, &result));
+        ASSERT_EQ(S_OK, ctx->IntValue(v.get(), &value));
+        trans.emplace_back(result, value);
+    }
+    // The error answer brings its values in; the unanswered ones (the last repeats) none.
+    EXPECT_EQ((std::vector<std::pair<std::int32_t, std::int16_t>>{
+                  {rt::BuiltinSuccess, 2}, {rt::BuiltinError, 3}, {rt::BuiltinNoDevice, 3}, {rt::BuiltinNoDevice, 3}}),
+              trans);
+
+    ComPtr<hart::MethodLocalBuffer> status, data;
+    ASSERT_EQ(S_OK, CoCreateInstance(hart::CLSID_MethodLocalBuffer, &status));
+    ASSERT_EQ(S_OK, CoCreateInstance(hart::CLSID_MethodLocalBuffer, &data));
+    std::int32_t result = 99;
+    ASSERT_EQ(S_OK, ctx->Send(130, status.addr(), &result));
+    EXPECT_EQ(rt::BuiltinError, result);
+    ASSERT_EQ(S_OK, ctx->Send(130, status.addr(), &result));
+    EXPECT_EQ(rt::BuiltinNoDevice, result);
+    EXPECT_EQ((std::vector<std::uint8_t>{5, 128}), bytes(status)) << "the unanswered send wrote nothing";
+    ASSERT_EQ(S_OK, ctx->SendCommand(130, &result));
+    EXPECT_EQ(rt::BuiltinNoDevice, result);
+    ASSERT_EQ(S_OK, ctx->GetMoreStatus(status.addr(), data.addr(), &result));
+    EXPECT_EQ(rt::BuiltinSuccess, result);
+    ASSERT_EQ(S_OK, ctx->GetMoreStatus(status.addr(), data.addr(), &result));
+    EXPECT_EQ(rt::BuiltinError, result);
+
+    const auto sends = session->dialog().of("Send");
+    ASSERT_EQ(2u, sends.size());
+    EXPECT_EQ("-1 [5, 128]", sends[0].result);
+    EXPECT_EQ("-3 [no answer]", sends[1].result);
+    EXPECT_FALSE(sends[1].answered);
+    EXPECT_TRUE(sends[1].status.empty());
+    const auto trans0 = session->dialog().of("SendCommandTrans");
+    EXPECT_EQ("-1", trans0.at(1).result);
+    EXPECT_EQ("-3", trans0.at(2).result);
+    EXPECT_EQ((std::vector<std::uint8_t>{6, 0}), trans0.at(1).status);
+    EXPECT_TRUE(trans0.at(2).status.empty());
+}
+
 TEST_F(MethodContextTest, AbortListStepsAndProcessAbort) {
     session->script().abortAfterStep = 2;
     auto top = open(u"loop_test");

@@ -1,6 +1,9 @@
 // range_trim: the upper trim point of the concentration with an applied gas (command 82),
-// with the switch to the main gas and back (command 130) and the exit notice at the end.
+// with the switch to the main gas and back (command 130), also when an abort ends the
+// run early, and the exit notice at the end.
 #include "service_fixture.h"
+
+#include <ostream>
 
 namespace service_test {
 namespace {
@@ -80,6 +83,8 @@ struct RunCase {
     const char* gasLeft;  // gasTypeAscii_write at the end
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 class RangeTrimRunTest : public RangeTrimTest, public ::testing::WithParamInterface<RunCase> {};
 
 TEST_P(RangeTrimRunTest, EveryRunPastTheWarningEndsWithTheExitNotice) {
@@ -107,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"CalibrationGasesRefused", {0}, {{132, 6}}, {"171", "132"}, {"132:6"}, false, "EMPTY"},
         RunCase{"MainGasRefused", {0, 0}, {{130, 16}}, {"171", "132", "130"}, {"130:16"}, false,
                 "BSTR:\"PROPANE\""},
-        RunCase{"TrimRefusedLeavesTheMainGas", {0, 0}, {{82, 9}}, {"171", "132", "130", "170", "82"}, {"82:9"}, false,
-                "BSTR:\"PROPANE\""},
+        RunCase{"TrimRefusedSwitchesBackFirst", {0, 0}, {{82, 9}}, {"171", "132", "130", "170", "82", "130"}, {"82:9"},
+                false, "BSTR:\"METHANE\""},
         RunCase{"TimerResetIsNotTested", {0, 1}, {{171, 6}}, {"171", "132", "170", "82"}, {}, true, "EMPTY"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -124,13 +129,66 @@ TEST_F(RangeTrimTest, ARefusedSwitchBackIsShownAndStillEndsWithTheExitNotice) {
               Lines(lines.end() - 5, lines.end()));
 }
 
-TEST_F(RangeTrimTest, AnAbortAtTheConcentrationPromptLeavesTheMainGas) {
+// The switch back to the target gas as it ends a run, right before the exit notice.
+const Lines SwitchBackAndExit{"range_trim: VAssign(\"gasTypeAscii_write\", \"target_gas\") -> True",
+                              "range_trim: Send(130, status) -> 0 [0, 0]", ExitLocals, ExitNotice};
+
+struct AbortCase {
+    const char* name;
+    int step;                   // the user aborts after this builtin of range_trim
+    std::uint8_t trimResponse;  // command 82's response code
+    Lines sent;
+    bool switchedBack;
+};
+
+void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
+
+class RangeTrimAbortTest : public RangeTrimTest, public ::testing::WithParamInterface<AbortCase> {};
+
+TEST_P(RangeTrimAbortTest, OnceTheMainGasIsInEveryAbortWritesTheTargetGasBackOnceBeforeTheExit) {
+    const auto& c = GetParam();
     session->script().choices = {0, 0};
-    session->script().abortAfterStep = 16;  // the concentration prompt
+    answer(82, {c.trimResponse});
+    session->script().abortAfterStep = c.step;
     EXPECT_EQ(S_OK, run(u"range_trim"));
-    EXPECT_EQ((Lines{"171", "132", "130"}), commands());
+    EXPECT_EQ(c.sent, commands());
     EXPECT_EQ((Lines{"exitFromServiceMode"}), abortMethods());
-    EXPECT_EQ("BSTR:\"PROPANE\"", rt::render(session->value("gasTypeAscii_write")));
+    const Lines lines = flow();
+    if (c.switchedBack) {
+        EXPECT_EQ(SwitchBackAndExit, Lines(lines.end() - 4, lines.end()));
+        EXPECT_EQ("BSTR:\"METHANE\"", rt::render(session->value("gasTypeAscii_write")));
+    } else {
+        EXPECT_EQ("EMPTY", rt::render(session->value("gasTypeAscii_write")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RangeTrimAbortTest,
+    ::testing::Values(AbortCase{"AtTheGasChoice", 11, 0, {"171", "132"}, false},
+                      AbortCase{"AtTheConcentrationPrompt", 16, 0, {"171", "132", "130", "130"}, true},
+                      AbortCase{"AtTheWait", 17, 0, {"171", "132", "130", "130"}, true},
+                      AbortCase{"AtTheTimerRead", 19, 0, {"171", "132", "130", "170", "130"}, true},
+                      AbortCase{"AtTheConcentrationShown", 21, 0, {"171", "132", "130", "170", "130"}, true},
+                      AbortCase{"AtTheTrim", 30, 0, {"171", "132", "130", "170", "82", "130"}, true},
+                      AbortCase{"AtTheTrimRefusal", 31, 9, {"171", "132", "130", "170", "82", "130"}, true},
+                      AbortCase{"AtTheCompletion", 31, 0, {"171", "132", "130", "170", "82", "130"}, true},
+                      // The switch back itself is not repeated.
+                      AbortCase{"AtTheSwitchBack", 33, 0, {"171", "132", "130", "170", "82", "130"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RangeTrimTest, ARefusedTrimShowsARefusedSwitchBackBeforeTheExitNotice) {
+    session->script().choices = {0, 0};
+    answer(82, {9});
+    session->script().sends[130] = {{0, 0}, {5, 0}};
+    EXPECT_EQ(S_OK, run(u"range_trim"));
+    EXPECT_EQ((Lines{"171", "132", "130", "170", "82", "130"}), commands());
+    const Lines lines = flow();
+    EXPECT_EQ((Lines{"range_trim: Send(82, status) -> -1 [9, 0]", "range_trim: DisplayResponseStatus(82, 9)",
+                     "range_trim: ProcessAbort()",
+                     "range_trim: VAssign(\"gasTypeAscii_write\", \"target_gas\") -> True",
+                     "range_trim: Send(130, status) -> -1 [5, 0]", "range_trim: DisplayResponseStatus(130, 5)",
+                     ExitLocals, ExitNotice}),
+              Lines(lines.end() - 8, lines.end()));
 }
 
 TEST_F(RangeTrimTest, AnAbortAtTheWarningRunsNoAbortMethod) {
