@@ -103,7 +103,7 @@ bool CFDT12BO::DynCreateDTMInstance(bool probe) noexcept {
                 }
             }
         }
-        if (!probe && m_Dtm && m_EnvironmentResult != 0) HandOverKeptInternalDtmData();
+        if (!probe) HandOverKeptInternalDtmData();
     }
     return m_Dtm && m_EnvironmentResult != 0;
 }
@@ -186,14 +186,7 @@ void CFDT12BO::DetermineFDT12Class() {
 
     const RegKeyHolder families = OpenDtmFamiliesKey();
     if (!families) return;
-    RegKeyHolder chosen = OpenSubKey(families.get(), OwnFamilyName);
-    if (chosen && !SubKeyExists(chosen.get(), key)) chosen = RegKeyHolder();
-    for (DWORD index = 0; !chosen; ++index) {
-        const auto name = EnumFamilyName(families.get(), index);
-        if (!name) break;
-        RegKeyHolder family = OpenSubKey(families.get(), *name);
-        if (family && IsRuntimeFamilyKey(family.get()) && SubKeyExists(family.get(), key)) chosen = std::move(family);
-    }
+    const RegKeyHolder chosen = FindLookupFamily(families.get(), [&](HKEY family) { return SubKeyExists(family, key); });
     if (chosen) m_FDTClassName = BStr(ReadFamilyProgId(chosen.get()));
 }
 

@@ -177,8 +177,8 @@ private:
     std::int32_t m_MajorVersion = 0;
     std::int32_t m_MinorVersion = 0;
     HRESULT m_InitNewFallback = E_UNEXPECTED;
-    // InternalDtmData put while no inner object could take it; handed to the next inner
-    // object created and given back by get_InternalDtmData until then.
+    // InternalDtmData put while no inner object was attached; handed to the next inner
+    // object created, and given back by get_InternalDtmData only until then.
     BStr m_KeptInternalDtmData;
 };
 

@@ -88,7 +88,9 @@ HRESULT CFDT12BO::MergeDeviceTypeXml(BSTR* result) {
         }
     } setAside{*this, m_Dtm, BStr(m_FDTClassName), BStr(m_SubDeviceType), m_EnvironmentResult};
 
-    HRESULT code = E_FAIL;
+    // The answer of the last probe that failed, unless some probe succeeded.
+    HRESULT failure = E_FAIL;
+    bool answered = false;
     std::optional<std::string> merged;
     m_SubDeviceType = BStr(u"");
     DetachDTMInstance();
@@ -101,7 +103,11 @@ HRESULT CFDT12BO::MergeDeviceTypeXml(BSTR* result) {
             BStr answer;
             if (const ComPtr<IDtmInformation> information = m_DtmInformation) {
                 try {
-                    code = information->GetInformation(answer.put());
+                    const HRESULT h = information->GetInformation(answer.put());
+                    if (SUCCEEDED(h))
+                        answered = true;
+                    else
+                        failure = h;
                 } catch (...) {
                     answer = BStr();
                 }
@@ -121,10 +127,10 @@ HRESULT CFDT12BO::MergeDeviceTypeXml(BSTR* result) {
                 SpliceDeviceTypes(*merged, text);
         }
     }
-    // Nothing merged is a failure with no document; any merged answer is the catalogue.
-    if (!merged) return FAILED(code) ? code : E_FAIL;
-    *result = BStr(FromAnsi(*merged)).detach();
-    return S_OK;
+    // One family that answered makes the catalogue, empty or not; without one the call
+    // fails with the last family's failure and an empty document.
+    *result = BStr(answered && merged ? FromAnsi(*merged) : std::u16string()).detach();
+    return answered ? S_OK : failure;
 }
 
 }  // namespace dtm

@@ -189,7 +189,8 @@ DTM_EXPORT HRESULT DllRegisterServer() {
 }
 
 DTM_EXPORT HRESULT DllUnregisterServer() {
-    for (const ClassEntry& c : kClasses) RemoveRegistry(c);
-    UnRegisterTypeLib(LIBID_KVXHQORSFDT12MAINLib, 1, 0, 0x409, SYS_WIN32);
-    return S_OK;
+    return com_boundary([] {
+        for (const ClassEntry& c : kClasses) RemoveRegistry(c);
+        UnRegisterTypeLib(LIBID_KVXHQORSFDT12MAINLib, 1, 0, 0x409, SYS_WIN32);
+    });
 }

@@ -33,7 +33,8 @@ ComPtr<IPropertyBag> CreateExternalPropertyBag() {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// IFDT12BO accessors. A put of any persisted property marks the object dirty.
+// IFDT12BO accessors. Every change of a persisted property marks the object dirty; a
+// successful Load, and a successful Save asked to, leave it clean.
 // ---------------------------------------------------------------------------
 
 HRESULT CFDT12BO::get_MajorVersion(std::int32_t* value) {
@@ -82,8 +83,8 @@ HRESULT CFDT12BO::get_InternalDtmData(BSTR* value) {
     TraceMethod("get_InternalDtmData");
     if (!value) return E_POINTER;
     return com_boundary([&]() -> HRESULT {
-        if (!m_KeptInternalDtmData.is_null()) return copyOut(m_KeptInternalDtmData, value);
         if (!m_Dtm) {
+            if (!m_KeptInternalDtmData.is_null()) return copyOut(m_KeptInternalDtmData, value);
             *value = BStr(NibbleText({})).detach();
             return S_OK;
         }
@@ -115,24 +116,30 @@ HRESULT CFDT12BO::get_InternalDtmData(BSTR* value) {
 
 HRESULT CFDT12BO::put_InternalDtmData(BSTR value) {
     TraceMethod("put_InternalDtmData");
-    return com_boundary([&] {
-        m_bDirty = true;
+    return com_boundary([&]() -> HRESULT {
         const std::u16string_view text = View(value);
         const bool hasData = text.size() > 1;
         if (!EnsureInnerDtm()) {
-            // No inner object can take the data now: keep it for the next one.
-            m_KeptInternalDtmData = hasData ? BStr(text) : BStr();
-            return;
+            // No inner object can take the data now: keep it for the next one created. An
+            // inner object that is attached but blocked takes nothing.
+            if (!m_Dtm) {
+                m_KeptInternalDtmData = hasData ? BStr(text) : BStr();
+                m_bDirty = true;
+            }
+            return S_OK;
         }
-        m_KeptInternalDtmData = BStr();
         if (!hasData) {
             m_SubDeviceType = BStr(u"");
             m_FDTClassName = BStr(u"");
             m_InitNewFallback = S_OK;
             DetachDTMInstance();
-            return;
+            m_bDirty = true;
+            return S_OK;
         }
-        if (FAILED(HandInternalDtmData(value))) m_KeptInternalDtmData = BStr(text);
+        // Data the inner object refuses was not taken: the caller learns so.
+        const HRESULT h = HandInternalDtmData(value);
+        if (SUCCEEDED(h)) m_bDirty = true;
+        return h;
     });
 }
 
@@ -157,8 +164,10 @@ HRESULT CFDT12BO::HandInternalDtmData(BSTR text) noexcept {
 }
 
 void CFDT12BO::HandOverKeptInternalDtmData() noexcept {
-    if (m_KeptInternalDtmData.is_null()) return;
-    if (SUCCEEDED(HandInternalDtmData(m_KeptInternalDtmData.get()))) m_KeptInternalDtmData = BStr();
+    // Kept data lives only while no inner object is attached: the new one gets it once,
+    // and from then on its own data is the object's data.
+    const BStr kept = std::move(m_KeptInternalDtmData);
+    if (!kept.is_null() && m_EnvironmentResult != 0) HandInternalDtmData(kept.get());
 }
 
 // ---------------------------------------------------------------------------
@@ -229,7 +238,7 @@ HRESULT CFDT12BO::Load(IPropertyBag* bag, IErrorLog* errorLog) {
     });
 }
 
-HRESULT CFDT12BO::Save(IPropertyBag* bag, BOOL, BOOL) {
+HRESULT CFDT12BO::Save(IPropertyBag* bag, BOOL clearDirty, BOOL) {
     if (!bag) return E_POINTER;
     return com_boundary([&]() -> HRESULT {
         if (FAILED(RequireTypeInformation())) return E_FAIL;
@@ -239,6 +248,7 @@ HRESULT CFDT12BO::Save(IPropertyBag* bag, BOOL, BOOL) {
             const HRESULT h = bag->Write(p.name, &value);
             if (FAILED(h)) return h;
         }
+        if (clearDirty) m_bDirty = false;
         return S_OK;
     });
 }
@@ -265,7 +275,7 @@ HRESULT CFDT12BO::Load(IStream* stream) {
     });
 }
 
-HRESULT CFDT12BO::Save(IStream* stream, BOOL) {
+HRESULT CFDT12BO::Save(IStream* stream, BOOL clearDirty) {
     if (!stream) return E_POINTER;
     return com_boundary([&]() -> HRESULT {
         if (FAILED(RequireTypeInformation())) return E_FAIL;
@@ -288,6 +298,7 @@ HRESULT CFDT12BO::Save(IStream* stream, BOOL) {
             }
             if (FAILED(h)) return h;
         }
+        if (clearDirty) m_bDirty = false;
         return S_OK;
     });
 }
@@ -306,7 +317,9 @@ HRESULT CFDT12BO::Load(IStorage* storage) {
     return persist->Load(contents.get());
 }
 
-HRESULT CFDT12BO::Save(IStorage* storage, BOOL) {
+// Saving into the object's own storage leaves it clean; a copy into another storage
+// does not.
+HRESULT CFDT12BO::Save(IStorage* storage, BOOL sameAsLoad) {
     if (!storage) return E_POINTER;
     ComPtr<IStream> contents;
     const HRESULT h = storage->CreateStream(u"Contents", STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE, 0, 0,
@@ -314,7 +327,7 @@ HRESULT CFDT12BO::Save(IStorage* storage, BOOL) {
     if (FAILED(h)) return h;
     ComPtr<IPersistStreamInit> persist;
     if (FAILED(QueryInterface(IPersistStreamInit::iid, persist.put_void())) || !persist) return E_FAIL;
-    return persist->Save(contents.get(), 1);
+    return persist->Save(contents.get(), sameAsLoad);
 }
 
 HRESULT CFDT12BO::SaveCompleted(IStorage*) { return S_OK; }
@@ -368,6 +381,7 @@ HRESULT CFDT12BO::Import(IStream* stream, VARIANT_BOOL* result) {
         m_MinorVersion = versions[1];
         m_SubDeviceType = std::move(subDeviceType);
         m_FDTClassName = std::move(fdtClassName);
+        m_bDirty = true;
         if (!EnsureInnerDtm()) return S_OK;
         return Forward(m_DtmImportExport, [&](IDtmImportExport* i) { return i->Import(stream, result); });
     });

@@ -65,15 +65,21 @@ RegKeyHolder OpenFamilyKey(HKEY families, std::u16string_view familyName) {
     return {};
 }
 
+RegKeyHolder FindLookupFamily(HKEY families, const std::function<bool(HKEY family)>& accepts) {
+    if (RegKeyHolder own = OpenSubKey(families, OwnFamilyName); own && accepts(own.get())) return own;
+    for (DWORD index = 0;; ++index) {
+        const auto name = EnumFamilyName(families, index);
+        if (!name) return {};
+        RegKeyHolder family = OpenSubKey(families, *name);
+        if (family && IsRuntimeFamilyKey(family.get()) && accepts(family.get())) return family;
+    }
+}
+
 bool IsRuntimeFamilyProgId(std::u16string_view progId) {
     const RegKeyHolder families = OpenDtmFamiliesKey();
     if (!families) return false;
-    for (DWORD index = 0;; ++index) {
-        const auto name = EnumFamilyName(families.get(), index);
-        if (!name) return false;
-        const RegKeyHolder family = OpenFamilyKey(families.get(), *name);
-        if (family && ReadFamilyProgId(family.get()) == progId) return true;
-    }
+    return static_cast<bool>(FindLookupFamily(
+        families.get(), [&](HKEY family) { return RegKeyNamesEqual(ReadFamilyProgId(family), progId); }));
 }
 
 }  // namespace dtm

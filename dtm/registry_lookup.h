@@ -6,6 +6,7 @@
 #include "platform/com.h"
 #include "platform/registry.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,7 +59,12 @@ bool IsRuntimeFamilyKey(HKEY family);
 // The family's business-object ProgID: "ProgId", else "MainLib" + suffix, else the default.
 std::u16string ReadFamilyProgId(HKEY family);
 RegKeyHolder OpenFamilyKey(HKEY families, std::u16string_view familyName);
-// True when `progId` is the ProgID of a registered runtime family.
+// The first family the business-object lookup can choose that `accepts`: the family
+// "QORS" opened by name (so without regard to case), then each family in the registry's
+// order whose "Family" value marks it as one of this runtime's. Empty when none does.
+RegKeyHolder FindLookupFamily(HKEY families, const std::function<bool(HKEY family)>& accepts);
+// True when the lookup can derive `progId` from a registered runtime family; ProgIDs
+// compare as class names do, without regard to case.
 bool IsRuntimeFamilyProgId(std::u16string_view progId);
 
 }  // namespace dtm

@@ -317,6 +317,8 @@ PLATFORM_API LONG RegSetStringValue(HKEY root, std::u16string_view keyPath, cons
     return error;
 }
 
+PLATFORM_API bool RegKeyNamesEqual(std::u16string_view a, std::u16string_view b) { return sameNoCase(a, b); }
+
 PLATFORM_API void RegResetForTesting() {
     Tree& t = tree();
     std::lock_guard g(t.lock);

@@ -3,6 +3,8 @@
 #include "dtm_fixture.h"
 #include "merge.h"
 
+#include <stdexcept>
+
 namespace dtm_test {
 namespace {
 
@@ -147,17 +149,31 @@ TEST_F(DtmTest, LaterFamiliesDeviceTypesAreSplicedAfterTheLastClosingTag) {
     EXPECT_FALSE(information.view().empty());
 }
 
-TEST_F(DtmTest, NothingMergedIsAFailureWithoutDocument) {
+TEST_F(DtmTest, WithoutAnAnsweringFamilyTheCatalogueFailsWithAnEmptyDocument) {
     auto& script = installRuntime();
+    script.information = kDocB;
     script.informationResult = E_ACCESSDENIED;
     auto dtm = makeDtm();
-    BSTR information = nullptr;
-    EXPECT_EQ(as<IDtmInformation>(dtm)->GetInformation(&information), E_ACCESSDENIED);
-    EXPECT_EQ(information, nullptr);
+    BStr information;
+    EXPECT_EQ(as<IDtmInformation>(dtm)->GetInformation(information.put()), E_ACCESSDENIED);
+    EXPECT_FALSE(information.is_null());
+    EXPECT_EQ(information.str(), u"");
     RegResetForTesting();
-    EXPECT_EQ(as<IDtmInformation>(dtm)->GetInformation(&information), E_FAIL);
-    EXPECT_EQ(information, nullptr);
+    EXPECT_EQ(as<IDtmInformation>(dtm)->GetInformation(information.put()), E_FAIL);
+    EXPECT_FALSE(information.is_null());
+    EXPECT_EQ(information.str(), u"");
     ASSERT_EQ(DllRegisterServer(), S_OK);
+}
+
+TEST_F(DtmTest, AFamilyAnsweringAnEmptyDocumentMakesAnEmptyCatalogue) {
+    installRuntime();  // answers S_OK with an empty document
+    installFamily(u"Failing", {{u"Family", u"QORS"}, {u"ProgId", u"F.BO"}});
+    addBusinessClass(u"F.BO").informationResult = E_ACCESSDENIED;
+    auto dtm = makeDtm();
+    BStr information;
+    EXPECT_EQ(as<IDtmInformation>(dtm)->GetInformation(information.put()), S_OK);
+    EXPECT_FALSE(information.is_null());
+    EXPECT_EQ(information.str(), u"");
 }
 
 TEST_F(DtmTest, TheCatalogueRestoresTheWorkingInnerObject) {
@@ -298,6 +314,25 @@ TEST_F(DtmTest, ClassObjectsCreateTheTwoClassesAndHoldTheModule) {
     EXPECT_EQ(DllCanUnloadNow(), S_FALSE);
     factory->LockServer(0);
     EXPECT_EQ(DllCanUnloadNow(), S_OK);
+}
+
+// A class whose constructor raises something other than an allocation failure.
+struct UnbuildableModule {
+    static std::atomic<long>& objects() {
+        static std::atomic<long> count{0};
+        return count;
+    }
+};
+struct Unbuildable final : ComObject<UnbuildableModule, IPersist> {
+    Unbuildable() { throw std::runtime_error("cannot be built"); }
+    HRESULT GetClassID(CLSID*) override { return E_NOTIMPL; }
+};
+
+TEST(ObjectCreationTest, AnyExceptionFromAConstructorBecomesAFailure) {
+    IUnknown* object = reinterpret_cast<IUnknown*>(&object);
+    EXPECT_EQ(CreateComObject<Unbuildable>(nullptr, IUnknown::iid, reinterpret_cast<void**>(&object)), E_FAIL);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(UnbuildableModule::objects(), 0);
 }
 
 // An outer object that aggregates one object of the library: it holds the object's

@@ -2,6 +2,8 @@
 // entry object's own, and the release paths.
 #include "dtm_fixture.h"
 
+#include <cstring>
+
 namespace dtm_test {
 namespace {
 
@@ -148,6 +150,24 @@ TEST_F(DtmTest, PrepareToReleaseWithAContainerNotifiesItAndDropsIt) {
     EXPECT_EQ(as<IDtmInformation>(dtm)->GetInformation(information.put()), S_OK);
     EXPECT_FALSE(information.is_null());
     EXPECT_EQ(information.str(), u"");
+}
+
+TEST(ContainerReleaseSinkTest, NotifyPreparedToReleaseIsTheNineteenthOperation) {
+    // A frame's container is built to the operation's place in the interface layout. A
+    // pointer to a virtual member holds 1 + the byte offset of its slot (the C++ ABI of
+    // both compilers on Linux).
+    struct Representation {
+        std::ptrdiff_t slot;
+        std::ptrdiff_t adjustment;
+    };
+    const auto slotOf = [](auto member) {
+        static_assert(sizeof member == sizeof(Representation));
+        Representation r{};
+        std::memcpy(&r, &member, sizeof r);
+        return (r.slot - 1) / static_cast<std::ptrdiff_t>(sizeof(void*)) + 1;
+    };
+    EXPECT_EQ(slotOf(&ContainerReleaseSink::QueryInterface), 1);
+    EXPECT_EQ(slotOf(&ContainerReleaseSink::NotifyPreparedToRelease), 19);
 }
 
 TEST_F(DtmTest, PrepareToReleaseOfAContainerWithoutReleaseSinkStillDropsIt) {

@@ -113,6 +113,26 @@ TEST_F(DtmTest, CharactersOutsideTheAnsiCodePageDoNotSurvive) {
     EXPECT_EQ(fdtClassName(dtm), u"Q.BO");
 }
 
+TEST_F(DtmTest, TheFamilyTheLookupChoosesIsCreatedWhateverTheCaseOfItsKeyAndProgId) {
+    installFamily(u"qors", {{u"ProgId", u"Qors.Bo"}}, {u"Tulo"});  // no Family value needed
+    auto& script = addBusinessClass(u"QORS.BO");
+    auto dtm = makeDtm();
+    VARIANT_BOOL out = VARIANT_FALSE;
+    EXPECT_EQ(initNew(dtm, u"Tulo", &out), S_OK);
+    EXPECT_EQ(out, VARIANT_TRUE);
+    EXPECT_EQ(script.created, 1);
+
+    // A ProgID put by hand names the same class in any case; another one is still refused.
+    auto byHand = makeDtm();
+    ASSERT_EQ(byHand->put_FDTClassName(BStr(u"qors.bo").get()), S_OK);
+    as<IDtm>(byHand);
+    EXPECT_EQ(script.created, 2);
+    addBusinessClass(u"Other.BO");
+    auto stranger = makeDtm();
+    ASSERT_EQ(stranger->put_FDTClassName(BStr(u"Other.BO").get()), S_OK);
+    EXPECT_EQ(initNew(stranger, u"Unknown"), E_UNEXPECTED);
+}
+
 TEST_F(DtmTest, FamilyNamesTooLongForTheNameBufferEndTheEnumeration) {
     installFamily(std::u16string(200, u'F'), {{u"Family", u"QORS"}, {u"ProgId", u"F.BO"}}, {u"Tulo"});
     installFamily(u"X", {{u"Family", u"QORS"}, {u"ProgId", u"X.BO"}}, {u"Tulo"});

@@ -307,5 +307,129 @@ TEST_F(DtmTest, AnImportedProgIdOfNoRegisteredFamilyIsNotCreated) {
     EXPECT_EQ(stranger.created, 0);
 }
 
+
+// ---------------------------------------------------------------------------
+// The dirty flag
+// ---------------------------------------------------------------------------
+
+// One of the three persistence interfaces with a medium to save into and load from.
+enum class Medium { Stream, PropertyBag, Storage };
+std::string nameOf(Medium m) {
+    return m == Medium::Stream ? "Stream" : m == Medium::PropertyBag ? "PropertyBag" : "Storage";
+}
+void PrintTo(Medium m, std::ostream* os) { *os << nameOf(m); }
+
+class DirtyFlagTest : public DtmTest, public ::testing::WithParamInterface<Medium> {
+protected:
+    void SetUp() override {
+        DtmTest::SetUp();
+        ASSERT_EQ(CreateStreamOnBytes({}, stream_.put()), S_OK);
+        ASSERT_EQ(CreateMemoryPropertyBag(bag_.put()), S_OK);
+        ASSERT_EQ(CreateMemoryStorage(storage_.put()), S_OK);
+    }
+    void TearDown() override {
+        stream_ = nullptr;
+        bag_ = nullptr;
+        storage_ = nullptr;
+        DtmTest::TearDown();
+    }
+    // Save with clear-dirty (for a storage: into the object's own storage) as given.
+    HRESULT save(const ComPtr<IFDT12BO>& dtm, BOOL clearDirty) {
+        switch (GetParam()) {
+        case Medium::Stream:
+            stream_->Seek(0, STREAM_SEEK_SET, nullptr);
+            return as<IPersistStreamInit>(dtm)->Save(stream_.get(), clearDirty);
+        case Medium::PropertyBag: return as<IPersistPropertyBag>(dtm)->Save(bag_.get(), clearDirty, 1);
+        case Medium::Storage: return as<IPersistStorage>(dtm)->Save(storage_.get(), clearDirty);
+        }
+        return E_UNEXPECTED;
+    }
+    HRESULT load(const ComPtr<IFDT12BO>& dtm) {
+        switch (GetParam()) {
+        case Medium::Stream:
+            stream_->Seek(0, STREAM_SEEK_SET, nullptr);
+            return as<IPersistStreamInit>(dtm)->Load(stream_.get());
+        case Medium::PropertyBag: return as<IPersistPropertyBag>(dtm)->Load(bag_.get(), nullptr);
+        case Medium::Storage: return as<IPersistStorage>(dtm)->Load(storage_.get());
+        }
+        return E_UNEXPECTED;
+    }
+
+private:
+    ComPtr<IStream> stream_;
+    ComPtr<IPropertyBag> bag_;
+    ComPtr<IStorage> storage_;
+};
+
+TEST_P(DirtyFlagTest, ChangesMarkTheObjectAndSavesAskedToAndLoadsClearIt) {
+    auto dtm = makeDtm();
+    auto persist = as<IPersistStreamInit>(dtm);
+    ASSERT_EQ(persist->InitNew(), S_OK);
+    EXPECT_EQ(initNew(dtm, u"Tulo"), E_UNEXPECTED);  // takes the sub device type; no runtime
+    EXPECT_EQ(persist->IsDirty(), S_FALSE) << "a new object is clean";
+
+    ASSERT_EQ(dtm->put_MinorVersion(3), S_OK);
+    EXPECT_EQ(persist->IsDirty(), S_OK);
+    ASSERT_EQ(save(dtm, 0), S_OK);
+    EXPECT_EQ(persist->IsDirty(), S_OK) << "a save not asked to clear it";
+    ASSERT_EQ(save(dtm, 1), S_OK);
+    EXPECT_EQ(persist->IsDirty(), S_FALSE);
+    EXPECT_EQ(as<IPersistStorage>(dtm)->IsDirty(), S_FALSE);
+
+    ASSERT_EQ(dtm->put_FDTClassName(BStr(u"X").get()), S_OK);
+    EXPECT_EQ(persist->IsDirty(), S_OK);
+    ASSERT_EQ(load(dtm), S_OK);
+    EXPECT_EQ(persist->IsDirty(), S_FALSE);
+    EXPECT_EQ(fdtClassName(dtm), u"");
+
+    // Import changes the same members.
+    const Bytes prefix{1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ComPtr<IStream> imported;
+    ASSERT_EQ(CreateStreamOnBytes(prefix, imported.put()), S_OK);
+    VARIANT_BOOL out = VARIANT_FALSE;
+    ASSERT_EQ(as<IDtmImportExport>(dtm)->Import(imported.get(), &out), S_OK);
+    EXPECT_EQ(persist->IsDirty(), S_OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, DirtyFlagTest, ::testing::Values(Medium::Stream, Medium::PropertyBag, Medium::Storage),
+                         [](const auto& info) { return nameOf(info.param); });
+
+TEST_F(DtmTest, DataTheInnerObjectRefusesNeverShadowsItsOwn) {
+    const std::u16string refused{0x4004, 0x4214};  // the byte 0x12
+    auto internalData = [](const ComPtr<IFDT12BO>& dtm) {
+        BStr text;
+        EXPECT_EQ(dtm->get_InternalDtmData(text.put()), S_OK);
+        return text.str();
+    };
+    auto& script = installRuntime();
+    script.results = {{"SetPersistentData", E_INVALIDARG}};
+
+    // Put to an attached inner object: the failure reaches the caller, nothing is kept,
+    // and a later change inside the inner object is what a save writes.
+    auto dtm = makeDtm();
+    ASSERT_EQ(initNew(dtm, u"Tulo"), S_OK);
+    EXPECT_EQ(dtm->put_InternalDtmData(BStr(refused).get()), E_INVALIDARG);
+    EXPECT_EQ(as<IPersistStreamInit>(dtm)->IsDirty(), S_FALSE);
+    script.data = {0x77};
+    ComPtr<IStream> stream;
+    ASSERT_EQ(CreateStreamOnBytes({}, stream.put()), S_OK);
+    ASSERT_EQ(as<IPersistStreamInit>(dtm)->Save(stream.get(), 1), S_OK);
+    const Bytes saved = bytesOf(stream.get());
+    const Bytes tail{0x08, 0x00, 0x06, 0x00, 0x00, 0x00, 0x04, 0x40, 0x74, 0x47, 0x00, 0x00};
+    ASSERT_GE(saved.size(), tail.size());
+    EXPECT_EQ(Bytes(saved.end() - tail.size(), saved.end()), tail);
+
+    // Data kept while no inner object existed and refused when one is created.
+    auto later = makeDtm();
+    ASSERT_EQ(later->put_SubDeviceType(BStr(u"Nothing serves this").get()), S_OK);
+    ASSERT_EQ(later->put_InternalDtmData(BStr(refused).get()), S_OK);
+    EXPECT_EQ(internalData(later), refused);
+    ASSERT_EQ(later->put_SubDeviceType(BStr(u"Tulo").get()), S_OK);
+    as<IDtm>(later);
+    EXPECT_EQ(script.count("SetPersistentData"), 2u);
+    script.data = {0x78};
+    EXPECT_EQ(internalData(later), (std::u16string{0x4004, 0x4874}));
+}
+
 }  // namespace
 }  // namespace dtm_test

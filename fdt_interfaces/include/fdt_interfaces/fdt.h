@@ -194,10 +194,28 @@ protected:
 // The ProgID under which the runtime registers its persistence object.
 inline constexpr const char16_t* PersistenceAdapterProgId = u"QORSDTMWrapperAdapterHART.Persistence";
 
-// The part of the frame's container through which a DTM announces that it is ready to be
-// released. Only the one operation the entry object calls is declared.
+// The frame's container interface through which a DTM announces that it is ready to be
+// released. NotifyPreparedToRelease is the nineteenth operation, counting IUnknown's three:
+// operations 4 to 18 (the automation operations, which IDispatch does not declare here,
+// and the container's others) are declared only to hold their places in the layout the
+// frame's container is built to. The entry object never calls them.
 struct ContainerReleaseSink : IDispatch {
     static constexpr GUID iid = make_guid("{F15BA42E-BBF1-42ED-8009-7F664A002CFB}");
+    virtual HRESULT Operation4() = 0;
+    virtual HRESULT Operation5() = 0;
+    virtual HRESULT Operation6() = 0;
+    virtual HRESULT Operation7() = 0;
+    virtual HRESULT Operation8() = 0;
+    virtual HRESULT Operation9() = 0;
+    virtual HRESULT Operation10() = 0;
+    virtual HRESULT Operation11() = 0;
+    virtual HRESULT Operation12() = 0;
+    virtual HRESULT Operation13() = 0;
+    virtual HRESULT Operation14() = 0;
+    virtual HRESULT Operation15() = 0;
+    virtual HRESULT Operation16() = 0;
+    virtual HRESULT Operation17() = 0;
+    virtual HRESULT Operation18() = 0;
     virtual HRESULT NotifyPreparedToRelease(BSTR systemTag) = 0;
 
 protected:

@@ -762,6 +762,8 @@ HRESULT CreateComObject(IUnknown* outer, REFIID riid, void** ppv) noexcept {
         return result;
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_FAIL;  // whatever a constructor raised stays on this side of the call
     }
 }
 

@@ -60,5 +60,8 @@ PLATFORM_API LONG RegDeleteTreeW(HKEY key, const OLECHAR* subKey);
 // (null name: the default value).
 PLATFORM_API LONG RegSetStringValue(HKEY root, std::u16string_view keyPath, const OLECHAR* valueName,
                                     std::u16string_view value);
+// Whether two names name the same key, as the registry compares key names (so also
+// whether two ProgIDs name the same class).
+PLATFORM_API bool RegKeyNamesEqual(std::u16string_view a, std::u16string_view b);
 // Empties the whole tree (tests start from a clean registry).
 PLATFORM_API void RegResetForTesting();

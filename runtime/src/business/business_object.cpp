@@ -469,6 +469,22 @@ public:
         }
         return ComObject::QueryInterface(riid, ppv);
     }
+    // The operations that only hold their places in the layout.
+    HRESULT Operation4() override { return E_NOTIMPL; }
+    HRESULT Operation5() override { return E_NOTIMPL; }
+    HRESULT Operation6() override { return E_NOTIMPL; }
+    HRESULT Operation7() override { return E_NOTIMPL; }
+    HRESULT Operation8() override { return E_NOTIMPL; }
+    HRESULT Operation9() override { return E_NOTIMPL; }
+    HRESULT Operation10() override { return E_NOTIMPL; }
+    HRESULT Operation11() override { return E_NOTIMPL; }
+    HRESULT Operation12() override { return E_NOTIMPL; }
+    HRESULT Operation13() override { return E_NOTIMPL; }
+    HRESULT Operation14() override { return E_NOTIMPL; }
+    HRESULT Operation15() override { return E_NOTIMPL; }
+    HRESULT Operation16() override { return E_NOTIMPL; }
+    HRESULT Operation17() override { return E_NOTIMPL; }
+    HRESULT Operation18() override { return E_NOTIMPL; }
     HRESULT NotifyPreparedToRelease(BSTR systemTag) override {
         script_->calls.push_back({"NotifyPreparedToRelease", {text(systemTag)}});
         return S_OK;
