@@ -9,10 +9,10 @@ namespace dm {
 
 namespace {
 // Whether the last read of the additional status failed: every response code other than
-// 0 except 32 (busy, polled again) and 8 "Update in progress", the warning that the
-// device reset too polls through rather than counting as an error.
+// 0 except 32 (busy, polled again) and the two warnings of command 48, 8 "Update in
+// progress" and 14 "Status bytes mismatch", whose replies still carry the status.
 bool isFailedAdditionalStatusRead(std::uint8_t responseCode) {
-    return responseCode != 0 && responseCode != 32 && responseCode != 8;
+    return responseCode != 0 && responseCode != 32 && responseCode != 8 && responseCode != 14;
 }
 }  // namespace
 

@@ -36,6 +36,10 @@ json entry(int value, const std::string& description) {
 json enumType(int size, int max, json entries) {
     return {{"TypeCode", 4}, {"Size", size}, {"MaxEnumValue", max}, {"EnumValues", entries}};
 }
+// A braced list of entries is always an array, also with one entry.
+json enumType(int size, int max, std::initializer_list<json> entries) {
+    return enumType(size, max, json(std::vector<json>(entries)));
+}
 json bit(int mask, const std::string& description) {
     return {{"Value", mask}, {"Description", description}, {"Help", ""},
             {"Action", nullptr}, {"ClassFlags", nullptr}, {"StatusClasses", nullptr}};

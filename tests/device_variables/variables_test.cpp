@@ -35,6 +35,8 @@ json entry(int value, const std::string& description, const std::string& help = 
 json enumType(int max, json entries) {
     return {{"TypeCode", 4}, {"Size", 1}, {"MaxEnumValue", max}, {"EnumValues", entries}};
 }
+// A braced list of entries is always an array, also with one entry.
+json enumType(int max, std::initializer_list<json> entries) { return enumType(max, json(std::vector<json>(entries))); }
 // Entries whose texts come from `table` (registered below with texts "table value").
 json tableEntries(const std::string& table, std::initializer_list<int> values) {
     json a = json::array();

@@ -81,6 +81,8 @@ json enumType(int max, json entries) {
     if (!entries.empty()) t["EnumValues"] = entries;
     return t;
 }
+// A braced list of entries is always an array, also with one entry.
+json enumType(int max, std::initializer_list<json> entries) { return enumType(max, json(std::vector<json>(entries))); }
 const json FloatType = {{"TypeCode", 0}, {"ScalingFactor", {{"vt", "I2"}, {"value", 1}}}, {"DisplayFormat", "%G"},
                         {"EditFormat", "%G"}, {"ArithmeticFlag", 0}};
 const json SerialType = {{"TypeCode", 3}, {"Size", 3}, {"ScalingFactor", {{"vt", "I2"}, {"value", 1}}},

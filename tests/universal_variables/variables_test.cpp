@@ -153,7 +153,7 @@ TEST_F(UniversalVariables, IndexValuesFollowTheArrayElements) {
     session->addArray("empty", {});
     for (auto [array, expected] : {std::pair{u"reversed", std::vector<std::string>{"I2:3", "I2:0"}},
                                    std::pair{u"empty", std::vector<std::string>{}}}) {
-        ASSERT_EQ(S_OK, describeWith(rt::utf8(array), [&](VariableDescription d) { d.type(Index{.array = array}); }));
+        ASSERT_EQ(S_OK, describeWith(rt::utf8(array), [&, array = array](VariableDescription d) { d.type(Index{.array = array}); }));
         std::vector<std::string> got;
         for (auto& val : rt::impl<rt::IndexValueListObject>(typeOf(var(rt::utf8(array)))->indexValues)->values)
             got.push_back(rt::render(val));
