@@ -125,11 +125,11 @@ void printDialog(const DialogView& view) {
     std::string current = view.method;
     for (std::size_t i = 0; i < view.dialog.entries.size(); ++i) {
         const auto& e = view.dialog.entries[i];
-        printMessages(i);
         if (e.method != current) {
             current = e.method;
             std::cout << (current == view.method ? "--- back in " : "--- abort method ") << current << "\n";
         }
+        printMessages(i);
         // Dictionary look-ups and published locals are no part of what the user sees
         // (dictionary look-ups still count as steps).
         if (e.builtin != "GetDictionaryString" && e.builtin != "PublishLocals") std::cout << dialogLine(view, e) << "\n";
