@@ -19,10 +19,14 @@ std::optional<int> numberIn(std::string_view text) {
     return n;
 }
 
+// A text argument as rendered ("\"Gas|ru|...\"") without its quotes.
+std::string_view unquoted(std::string_view arg) {
+    return arg.size() >= 2 && arg.front() == '"' ? arg.substr(1, arg.size() - 2) : arg;
+}
+
 // The option a choice took, by its 0-based index in the ";"-separated list.
-std::string optionAt(std::string options, std::optional<int> index) {
-    if (options.size() >= 2 && options.front() == '"') options = options.substr(1, options.size() - 2);
-    std::stringstream list(options);
+std::string optionAt(std::string_view options, std::optional<int> index) {
+    std::stringstream list{std::string(unquoted(options))};
     std::string option;
     for (int i = 0; index && std::getline(list, option, ';'); ++i)
         if (i == *index) return option;
@@ -39,32 +43,35 @@ bool readsValue(const rt::DialogEntry& e) {
     return e.builtin == "IntValue" || e.builtin == "IVarValue" || e.builtin == "FloatValue" || e.builtin == "FVarValue";
 }
 
-// A text argument ("\"Gas|ru|...\"") as the user reads it: its English part, cut short.
+// A text argument as the user reads it: its English part, cut short.
 std::string shownText(std::string_view arg) {
-    if (arg.size() >= 2 && arg.front() == '"') arg = arg.substr(1, arg.size() - 2);
+    arg = unquoted(arg);
     return "\"" + Shortened(arg.substr(0, std::min(arg.find('|'), arg.size()))) + "\"";
 }
 
 bool noChoiceLeft(const rt::DialogEntry& e) { return e.builtin == "SelectFromList" && e.hresult == E_UNEXPECTED; }
 
 // Why a builtin failed, in the script's terms.
-std::string builtinFailure(const rt::DialogEntry& e) {
+std::string builtinFailure(const rt::Session& session, const rt::DialogEntry& e) {
     if (noChoiceLeft(e) && !e.args.empty())
         return "the list choice " + shownText(e.args[0]) + " found no choice left in the script (choices)";
-    if (readsValue(e) && (e.hresult == DISP_E_TYPEMISMATCH || e.hresult == DISP_E_OVERFLOW) && !e.args.empty())
-        return e.builtin + " cannot read the value of the variable " + e.args[0] + " as " +
+    if (readsValue(e) && (e.hresult == DISP_E_TYPEMISMATCH || e.hresult == DISP_E_OVERFLOW) && !e.args.empty()) {
+        return e.builtin + " cannot read the variable " + e.args[0] + ", which holds " +
+               Shortened(rt::render(session.value(unquoted(e.args[0])))) + ", as " +
                (e.builtin.front() == 'F' ? "a float" : "a 16-bit integer");
+    }
     return e.builtin + " failed with " + HresultText(e.hresult);
 }
 
 // Why the run failed, from its dialog; "" when the dialog does not tell.
-std::string failureReason(const rt::Dialog& dialog, HRESULT h) {
+std::string failureReason(const rt::Session& session, HRESULT h) {
+    const rt::Dialog& dialog = session.dialog();
     if (h == E_ABORT && dialog.stoppedAfterSteps > 0)
         return "stopped after " + std::to_string(dialog.stoppedAfterSteps) +
                " builtin calls, the host's limit for one method: most likely a loop waiting for an answer the "
                "script does not give";
     for (auto e = dialog.entries.rbegin(); e != dialog.entries.rend(); ++e)
-        if (FAILED(e->hresult)) return e->hresult == h ? builtinFailure(*e) : "";
+        if (FAILED(e->hresult)) return e->hresult == h ? builtinFailure(session, *e) : "";
     return "";
 }
 
@@ -167,7 +174,7 @@ int RunScript(Host& host, std::string_view method, const std::string& scriptName
         printDialog({session.dialog(), std::string(method), script.deviceStatusGiven, script.method.abortAfterStep,
                      session.diagnostics(), session.diagnosticPositions(), reportedBefore});
     }
-    const std::string reason = FAILED(h) ? failureReason(session.dialog(), h) : "";
+    const std::string reason = FAILED(h) ? failureReason(session, h) : "";
     std::cout << "result: " << HresultText(h) << (reason.empty() ? "" : " (" + reason + ")") << "\n";
     if (FAILED(h))
         Complain("running " + std::string(method) + " failed with " + HresultText(h) +

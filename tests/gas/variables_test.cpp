@@ -64,10 +64,10 @@ TEST_F(Variables, LoginVariables) {
 TEST_F(Variables, GasTableSelectorFlagsAndRawBytesAreLocalBytes) {
     std::vector<Row> rows{{"setNumber", {}}};
     for (int i = 1; i <= 8; ++i)
-        for (int j = 1; j <= 4; ++j) rows.push_back({"gasAscii_" + std::to_string(i) + "_" + std::to_string(j) + "_flag"});
-    for (const char* name : {"gasAscii_show_flag", "library_gas_flag", "read_library_gas_flag"}) rows.push_back({name});
+        for (int j = 1; j <= 4; ++j) rows.push_back({"gasAscii_" + std::to_string(i) + "_" + std::to_string(j) + "_flag", {}});
+    for (const char* name : {"gasAscii_show_flag", "library_gas_flag", "read_library_gas_flag"}) rows.push_back({name, {}});
     for (int k = 1; k <= 4; ++k)
-        for (int j = 1; j <= 13; ++j) rows.push_back({"gas_uint_" + std::to_string(k) + "_" + std::to_string(j)});
+        for (int j = 1; j <= 13; ++j) rows.push_back({"gas_uint_" + std::to_string(k) + "_" + std::to_string(j), {}});
     ASSERT_EQ(88u, rows.size());
     for (auto& row : rows) row.view = expected("old label", {12}, unsignedByte());
     check(rows);

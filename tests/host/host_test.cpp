@@ -295,6 +295,14 @@ TEST_F(HostTest, DialogMarksTheUsersAbortAndReferenceErrorsWhereTheyHappened) {
         << o.out;
 }
 
+TEST_F(HostTest, ValueThatDoesNotReadAsANumberNamesTheVariable) {
+    const Outcome o = run("device_variable_trim_reset", R"({"values": ["abc"]})");
+    EXPECT_EQ(1, o.status);
+    EXPECT_EQ("result: 0x80020005 (IVarValue cannot read the variable \"device_variable_trim_code\", which holds "
+              "BSTR:\"abc\", as a 16-bit integer)",
+              lastLine(o.out));
+}
+
 TEST_F(HostTest, RunStoppedByTheStepLimitSaysSo) {
     const Outcome o = run("leave_fixed_current_mode", R"({"sends": {"40": [5]}})");
     EXPECT_EQ(1, o.status);
