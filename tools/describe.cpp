@@ -1,5 +1,6 @@
 // The host's `list` and `describe` commands.
 #include "host.h"
+#include "script.h"
 
 #include <iostream>
 
@@ -7,15 +8,28 @@ namespace host {
 
 namespace {
 
-int List(Host& host, const Args& args) {
-    if (!args.empty()) {
-        Complain("list takes no arguments");
-        return ExitUsage;
+// The item kinds by the names the runtime gives them.
+std::string KindName(std::int32_t kind) {
+    switch (kind) {
+        case hart::ItemKindVariable: return "variable";
+        case hart::ItemKindCommand: return "command";
+        case hart::ItemKindMenu: return "menu";
+        case hart::ItemKindEditDisplay: return "edit display";
+        case hart::ItemKindMethod: return "method";
+        case hart::ItemKindUnitRelation: return "relation";
+        case hart::ItemKindReferenceArray: return "array";
+        case hart::ItemKindCollection: return "collection";
+        default: return std::to_string(kind);
     }
+}
+
+int List(Host& host, const Args& args) {
+    if (!args.empty()) return UsageError("list takes no arguments, not '" + Shortened(args[0]) + "'", "usage: list");
     std::size_t position = 0;
     for (const auto& handle : host.session().items()->handles) {
         const auto ref = handle->reference();
-        std::cout << ++position << "\t" << rt::utf8(rt::RefName(ref.get())) << "\t" << rt::RefKind(ref.get()) << "\n";
+        std::cout << ++position << "\t" << rt::utf8(rt::RefName(ref.get())) << "\t" << KindName(rt::RefKind(ref.get()))
+                  << "\n";
     }
     return ExitOk;
 }
@@ -45,10 +59,9 @@ HRESULT describeOne(Host& host, const ComPtr<rt::ItemHandleObject>& handle) {
 }
 
 int Describe(Host& host, const Args& args) {
-    if (args.size() != 1) {
-        Complain("describe takes one item name or --all");
-        return ExitUsage;
-    }
+    static const std::string usage = "usage: describe NAME|--all";
+    if (args.empty()) return UsageError("describe needs an item name or --all", usage);
+    if (args.size() > 1) return UsageError("unexpected argument '" + Shortened(args[1]) + "' after " + Shortened(args[0]), usage);
     if (args[0] == "--all") {
         bool failed = false;
         const auto handles = host.session().items()->handles;  // describing may not change them
@@ -57,15 +70,16 @@ int Describe(Host& host, const Args& args) {
     }
     const auto handle = host.find(args[0]);
     if (!handle) {
-        Complain("no item named '" + args[0] + "' is registered");
+        Complain("no item named '" + Shortened(args[0]) + "' is registered");
         return ExitUsage;
     }
     return FAILED(describeOne(host, handle)) ? ExitFailedCall : ExitOk;
 }
 
-const HostCommand listCommand{"list", "list                 every registered item: position, name, kind", &List};
+const HostCommand listCommand{"list", "list                 every registered item: position, name, kind", &List,
+                              false};
 const HostCommand describeCommand{"describe", "describe NAME|--all  the item as the runtime holds it, as JSON",
-                                  &Describe};
+                                  &Describe, true};
 
 }  // namespace
 

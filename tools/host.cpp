@@ -3,6 +3,8 @@
 #include "platform/class_registry.h"
 #include "runtime_interfaces/hart_runtime.h"
 
+#include <dlfcn.h>
+
 #include <iostream>
 
 namespace host {
@@ -19,7 +21,8 @@ std::vector<const HostCommand*>& commandTable() {
 
 }  // namespace
 
-HostCommand::HostCommand(const char* name, const char* usage, CommandFn fn) : name(name), usage(usage), fn(fn) {
+HostCommand::HostCommand(const char* name, const char* usage, CommandFn fn, bool traces)
+    : name(name), usage(usage), fn(fn), traces(traces) {
     commandTable().push_back(this);
 }
 
@@ -29,11 +32,19 @@ std::string HresultText(HRESULT h) { return rt::hex(h); }
 
 void Complain(const std::string& message) { std::cerr << "orvel_host: " << message << "\n"; }
 
+int UsageError(const std::string& message, const std::string& usage) {
+    Complain(message);
+    std::cerr << usage << "\n";
+    return ExitUsage;
+}
+
 Host::Host(const std::string& libraryPath) {
     const auto registerServer =
         reinterpret_cast<DllRegisterServerFn>(LoadServerExport(libraryPath.c_str(), "DllRegisterServer"));
     if (!registerServer) {
-        Complain("cannot load the data-model library " + libraryPath);
+        // The loader's own words: a missing file, a missing dependency, no such export.
+        const char* reason = dlerror();
+        Complain("cannot load the data-model library " + libraryPath + (reason ? std::string(": ") + reason : ""));
         result_ = CO_E_DLLNOTFOUND;
         return;
     }
@@ -45,8 +56,13 @@ Host::Host(const std::string& libraryPath) {
         Complain("creating DDDataModel failed with " + HresultText(result_));
         return;
     }
+    if (FAILED(result_ = reload())) Complain("registering the items failed with " + HresultText(result_));
+}
+
+HRESULT Host::reload() {
+    session_.reset();
     session_.emplace();
-    if (FAILED(result_ = session_->load(model_.get()))) Complain("registering the items failed with " + HresultText(result_));
+    return session_->load(model_.get());
 }
 
 Host::~Host() {

@@ -1,7 +1,7 @@
 // The host's shared state and its command table. A command is a function over the loaded
 // host and its own arguments; it registers itself with one line in its own file:
 //
-//     static const HostCommand runCommand{"run", "run METHOD --script FILE", &RunMethod};
+//     static const HostCommand runCommand{"run", "run METHOD --script FILE", &RunMethod, true};
 //
 // and main() finds it by name.
 #pragma once
@@ -33,6 +33,10 @@ public:
     rt::Session& session() { return *session_; }
     hart::IDDDataModel* model() const { return model_.get(); }
 
+    // Replaces the session with a fresh one that has the whole model registered again, as
+    // a new process would have it; returns the registration's HRESULT.
+    HRESULT reload();
+
     // The registered item of that name (any kind); null when none.
     ComPtr<rt::ItemHandleObject> find(std::string_view name) const;
 
@@ -51,21 +55,24 @@ using Args = std::vector<std::string>;
 using CommandFn = int (*)(Host& host, const Args& args);
 
 struct HostCommand {
-    HostCommand(const char* name, const char* usage, CommandFn fn);
+    HostCommand(const char* name, const char* usage, CommandFn fn, bool traces);
     const char* name;
     const char* usage;
     CommandFn fn;
+    bool traces;  // prints the runtime calls instead of its result with --trace
 };
 const std::vector<const HostCommand*>& Commands();
 
 // Exit statuses.
 constexpr int ExitOk = 0;
 constexpr int ExitFailedCall = 1;   // an operation returned a failure HRESULT
-constexpr int ExitUsage = 2;        // bad command line or unknown item name
+constexpr int ExitUsage = 2;        // bad command line, unknown item name or bad script
 
 // "0x80004005"
 std::string HresultText(HRESULT h);
 // Prints "orvel_host: <message>" on stderr.
 void Complain(const std::string& message);
+// Complains about the command line with the usage line that applies; returns ExitUsage.
+int UsageError(const std::string& message, const std::string& usage);
 
 }  // namespace host

@@ -193,6 +193,7 @@ HRESULT DiagnosticSinkObject::Report(BSTR* Message) {
         [&]() -> HRESULT {
             if (!Message) return E_POINTER;
             messages.push_back(BStr::copy(*Message).str());
+            dialogPositions.push_back(dialog ? dialog->entries.size() : 0);
             return S_OK;
         },
         Message);

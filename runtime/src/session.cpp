@@ -63,6 +63,7 @@ HRESULT SessionState::ensureDescribed(hart::Kernel* kernel, hart::ComponentModel
 Session::Session() : state_(std::make_shared<SessionState>()) {
     state_->items = make_com<ItemCollectionObject>();
     state_->diagnostics = make_com<DiagnosticSinkObject>();
+    state_->diagnostics->dialog = &state_->dialog;
     model_ = make_com<ComponentModelObject>(state_);
     kernel_ = make_com<KernelObject>(state_);
     state_->model = model_.get();

@@ -93,6 +93,9 @@ const std::vector<Layout> Layouts = {
      {"0:0", "5:3", "6:6", "7:4", "16:4", "32:4", "33:4", "34:4", "35:4", "36:4"}},
 };
 
+// A layout reads as its command's name in test listings.
+void PrintTo(const Layout& layout, std::ostream* os) { *os << layout.name; }
+
 class CommandLayout : public CommandsTest, public ::testing::WithParamInterface<Layout> {};
 
 TEST_P(CommandLayout, DescribesNumberOperationItemsAndCodes) {

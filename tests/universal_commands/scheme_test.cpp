@@ -89,7 +89,9 @@ TEST_F(CommandsTest, FailureAtEveryRuntimeCallEndsTheDescription) {
                 rt::faults().failCall(n, planted);
             ASSERT_EQ(planted, describe(name)) << (creation ? "creation " : "call ") << (creation ? n - calls : n);
             CommandView v = view(command(name));
-            if (!v.codes.empty()) EXPECT_EQ(1u, v.transactions.size());
+            if (!v.codes.empty()) {
+                EXPECT_EQ(1u, v.transactions.size());
+            }
             session.reset();
             ASSERT_EQ(0, rt::LiveObjects()) << (creation ? "creation " : "call ") << n;
         }

@@ -13,6 +13,7 @@
 namespace rt {
 
 struct SessionState;
+struct Dialog;
 
 // An ordered list filled by Add(item, Before, After): (0, 0) appends, (n, 0) inserts
 // before the n-th entry (1-based), (0, n) inserts after it.
@@ -153,6 +154,11 @@ public:
     DiagnosticSinkObject() : RuntimeObject("DiagnosticSink") {}
     HRESULT Report(BSTR* Message) override;
     std::vector<std::u16string> messages;
+    // For each message, how many entries the dialog held when it arrived: the message
+    // came after the builtin call before that position and before the one at it.
+    std::vector<std::size_t> dialogPositions;
+    // The dialog that positions refer to (the session's); none: every position is 0.
+    const Dialog* dialog = nullptr;
 };
 
 class KernelObject : public RuntimeObject<hart::Kernel> {

@@ -91,8 +91,11 @@ public:
     ComPtr<ItemRefListObject> relationList() const { return relationList_; }
     // The ReferenceErrorMessages reported so far.
     const std::vector<std::u16string>& diagnostics() const { return state_->diagnostics->messages; }
+    // For each of them, the number of dialog entries recorded when it was reported.
+    const std::vector<std::size_t>& diagnosticPositions() const { return state_->diagnostics->dialogPositions; }
     MethodScript& script() { return state_->script; }
     Dialog& dialog() { return state_->dialog; }
+    const Dialog& dialog() const { return state_->dialog; }
     // Off: Kernel looks items up without describing them first.
     void setDescribeOnDemand(bool on) { state_->describeOnDemand = on; }
     // Forgets which items were described, so the next lookup describes again.

@@ -1,0 +1,53 @@
+// The script of `run`: what the user and the device answer while a DD method runs, read
+// from JSON and checked before anything runs. README.md documents its keys; every other
+// key, and every value outside the range of what it is stored into, is refused with a
+// ScriptError that names the key, the value and what was expected.
+#pragma once
+
+#include "runtime/runtime.h"
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A script as read, not yet applied to a session.
+struct Script {
+    // Stand-in collections and arrays, in the order the script gives them.
+    std::vector<std::pair<std::string, std::vector<rt::Session::Member>>> collections;
+    std::vector<std::pair<std::string, std::vector<rt::Session::Element>>> arrays;
+    // Current values of registered variables before the run.
+    std::vector<std::pair<std::string, Variant>> variables;
+    // Item ids VarId gives, by variable name.
+    std::vector<std::pair<std::string, std::int16_t>> varIds;
+    // Acknowledgements, choices, values, sends, more_status and abort_after_step.
+    rt::MethodScript method;
+    // HART commands for which some answer gave a device-status byte.
+    std::set<std::int32_t> deviceStatusGiven;
+    bool inAbort = false;
+};
+
+// No script section nests deeper than this (more_status: object, list, answer, bytes).
+inline constexpr int MaxScriptDepth = 8;
+
+// Reads a script from its JSON text; throws ScriptError on anything the README does not
+// describe.
+Script ReadScript(std::string_view text);
+
+// Sets up the session for a run: registers the stand-in collections and arrays, sets the
+// variables' values and hands the answers to the method context. Throws ScriptError when
+// the script names a variable the session does not have.
+void ApplyScript(rt::Session& session, const Script& script);
+
+// `text` cut to at most `max` bytes (on a UTF-8 character boundary), with "..." when cut.
+std::string Shortened(std::string_view text, std::size_t max = 60);
+
+}  // namespace host
