@@ -56,6 +56,7 @@ struct ScanCase {
     Lines groupsRead;               // setNumber of each transaction-1 read
     std::vector<int> flagged;
 };
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.name; }
 
 class GasPresenceScanTest : public GasTableTest, public ::testing::WithParamInterface<ScanCase> {};
 

@@ -19,6 +19,7 @@ struct LookupCase {
     std::u16string subDeviceType;
     std::u16string expectedProgId;  // empty: no family serves it
 };
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.what; }
 
 class LookupTest : public DtmTest, public ::testing::WithParamInterface<LookupCase> {};
 
@@ -72,6 +73,9 @@ struct XmlCase {
     bool found;
     std::u16string value;
 };
+void PrintTo(const XmlCase& c, std::ostream* os) {
+    for (char16_t ch : c.xml) *os << (ch < 0x80 ? static_cast<char>(ch) : '?');
+}
 
 class SubDeviceTypeTest : public DtmTest, public ::testing::WithParamInterface<XmlCase> {};
 

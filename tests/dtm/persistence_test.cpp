@@ -92,6 +92,7 @@ struct BadStream {
     const char* what;
     Bytes bytes;
 };
+void PrintTo(const BadStream& c, std::ostream* os) { *os << c.what; }
 
 class BadStreamTest : public DtmTest, public ::testing::WithParamInterface<BadStream> {};
 

@@ -177,6 +177,7 @@ struct PollCase {
     std::size_t polls;
     Lines outcome;  // what is shown after the polls, before the process abort
 };
+void PrintTo(const PollCase& c, std::ostream* os) { *os << c.name; }
 
 class MasterResetPollTest : public MethodsTest, public ::testing::WithParamInterface<PollCase> {};
 

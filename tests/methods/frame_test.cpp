@@ -123,6 +123,7 @@ struct ReferenceCase {
     std::vector<rt::Session::Member> members;
     std::vector<std::string> messages;
 };
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
 
 class ReferenceTest : public MethodsTest, public ::testing::WithParamInterface<ReferenceCase> {};
 

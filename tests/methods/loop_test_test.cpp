@@ -115,23 +115,30 @@ TEST_F(LoopTest, AsAnAbortMethodEndStillSendsAndTheLoopEnds) {
 }
 
 // Each statement that names the analog value has its own position.
-class LoopReferenceTest : public MethodsTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+struct OptionCase {
+    int option;
+    const char* position;  // "line, column" of the statement
+};
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << "option " << c.option << " at" << c.position; }
+
+class LoopReferenceTest : public MethodsTest, public ::testing::WithParamInterface<OptionCase> {};
 
 TEST_P(LoopReferenceTest, EachOptionReportsAtItsOwnPosition) {
     session->addArray("dynamic_variables", {{0, "loop_current", hart::ItemKindVariable}});
-    session->script().choices = {GetParam().first, 6};
+    session->script().choices = {GetParam().option, 6};
     answer(40, {3});
     EXPECT_EQ(S_OK, run(u"loop_test"));
     ASSERT_EQ(1u, session->diagnostics().size());
-    EXPECT_EQ(std::string(R"(C:\\Orvel_v14_tulo\\import\\Orvel_CMN7_2_rev1.DDL:)") + GetParam().second +
+    EXPECT_EQ(std::string(R"(C:\\Orvel_v14_tulo\\import\\Orvel_CMN7_2_rev1.DDL:)") + GetParam().position +
                   ": reference must evaluate to collections",
               rt::utf8(session->diagnostics()[0]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, LoopReferenceTest,
-                         ::testing::Values(std::pair{0, "  63, 79"}, std::pair{1, "  67, 79"},
-                                           std::pair{2, "  71, 79"}, std::pair{3, "  75, 79"},
-                                           std::pair{4, "  79, 79"}, std::pair{5, "  84,103"}));
+                         ::testing::Values(OptionCase{0, "  63, 79"}, OptionCase{1, "  67, 79"},
+                                           OptionCase{2, "  71, 79"}, OptionCase{3, "  75, 79"},
+                                           OptionCase{4, "  79, 79"}, OptionCase{5, "  84,103"}),
+                         [](const auto& info) { return "option" + std::to_string(info.param.option); });
 
 TEST_F(LoopTest, TheFixedOutputNoticeTakesTheIdAtItsOwnPosition) {
     session->addCollection("other_collection", {});

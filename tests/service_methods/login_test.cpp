@@ -11,6 +11,7 @@ struct Login {
     const char* flag;
     int authorizationMode;
 };
+void PrintTo(const Login& l, std::ostream* os) { *os << l.method; }
 const Login ServiceLogin{"activate_service_menu", u"activate_service_menu", "authorization", 0};
 const Login CalibrationLogin{"activate_calibration_menu", u"activate_calibration_menu", "calibrationMode", 1};
 
@@ -57,6 +58,9 @@ struct ReplyCase {
     std::int16_t isMasterPassword;
     bool granted;
 };
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+    *os << "passwordConfirmation " << c.passwordConfirmation << ", isMasterPassword " << c.isMasterPassword;
+}
 
 class LoginReplyTest : public LoginTest, public ::testing::WithParamInterface<std::tuple<Login, ReplyCase>> {};
 

@@ -215,6 +215,7 @@ struct ReferenceCase {
     std::vector<rt::Session::Member> members;    // of currentConcentration_collection
     Lines messages;
 };
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
 
 class RangeTrimReferenceTest : public RangeTrimTest, public ::testing::WithParamInterface<ReferenceCase> {};
 

@@ -128,6 +128,7 @@ struct SiteCase {
     int choice;
     const char* line;
 };
+void PrintTo(const SiteCase& c, std::ostream* os) { *os << "choice " << c.choice << " at line " << c.line; }
 
 class SetCurrentReferenceTest : public SetCurrentTest, public ::testing::WithParamInterface<SiteCase> {};
 

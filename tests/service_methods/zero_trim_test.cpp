@@ -92,6 +92,7 @@ struct AbortCase {
     Lines sent;
     Lines ran;
 };
+void PrintTo(const AbortCase& c, std::ostream* os) { *os << "abort after step " << c.step; }
 
 class ZeroTrimAbortTest : public ZeroTrimTest, public ::testing::WithParamInterface<AbortCase> {};
 
