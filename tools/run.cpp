@@ -104,14 +104,12 @@ std::string dialogLine(const DialogView& view, const rt::DialogEntry& e) {
     if (FAILED(e.hresult))
         return head + " -> failed with " + HresultText(e.hresult) + (noChoiceLeft(e) ? ": no choice left" : "");
     if (send) {
-        if (!e.answered) return head + " -> no answer";
-        const std::string code = e.status.empty() ? "?" : std::to_string(e.status[0]);
-        return head + " -> response code " + code + deviceStatus(view, e);
+        if (!e.answered()) return head + " -> no answer";
+        return head + " -> response code " + std::to_string(e.status[0]) + deviceStatus(view, e);
     }
     if (e.builtin == "SendCommand" || e.builtin == "SendCommandTrans") {
-        if (!e.answered) return head + " (no answer)";
-        return head + " (response code " + (e.status.empty() ? "?" : std::to_string(e.status[0])) +
-               deviceStatus(view, e) + ")";
+        if (!e.answered()) return head + " (no answer)";
+        return head + " (response code " + std::to_string(e.status[0]) + deviceStatus(view, e) + ")";
     }
     if (moreStatus) {
         const int code = e.status.empty() ? 0 : e.status[0];

@@ -164,7 +164,6 @@ MethodScript::SendAnswer MethodContextObject::answer(std::int32_t command, std::
         if (found->second.size() > 1) found->second.pop_front();
     }
     auto& entry = state_->dialog.entries.at(at);
-    entry.answered = answer.answered;
     if (answer.answered) {
         entry.status = {answer.responseCode, answer.deviceStatus};
         bringIn(command);

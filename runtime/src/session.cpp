@@ -72,6 +72,8 @@ Session::Session() : state_(std::make_shared<SessionState>()) {
 }
 
 Session::~Session() {
+    // The sink may outlive the session in a reference the data model still holds.
+    state_->diagnostics->dialog = nullptr;
     state_->model = nullptr;
     state_->dataModel = nullptr;
     // Items hold nothing of the session; dropping the collection releases them.

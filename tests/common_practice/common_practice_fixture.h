@@ -4,8 +4,8 @@
 // a describe call through the command dispatcher and a compact read-back of a description.
 #pragma once
 
-#include "core/dispatch.h"
 #include "runtime/json_view.h"
+#include "support/command_dispatch.h"
 #include "support/runtime_fixture.h"
 
 #include <cstdio>
@@ -119,14 +119,7 @@ protected:
     }
 
     // Describes the command through DispatchCmdAttrs; the HRESULT of the description.
-    HRESULT describe(const std::string& name) {
-        auto kernel = session->kernel();
-        auto model = session->componentModel();
-        dm::CommandItemPtr obj(session->itemAs<rt::CommandItemObject>(hart::ItemKindCommand, name));
-        BStr itemName(rt::u16(name));
-        BSTR raw = itemName.get();
-        return com_boundary([&] { dm::DispatchCmdAttrs(kernel, model, raw, obj); });
-    }
+    HRESULT describe(const std::string& name) { return rt_test::DescribeCommand(*session, name); }
 
     nlohmann::ordered_json command(const std::string& name) const {
         return rt::ToJson(session->item(hart::ItemKindCommand, name).get());

@@ -4,8 +4,8 @@
 // compact read-back of a command description as the runtime holds it.
 #pragma once
 
-#include "core/dispatch.h"
 #include "runtime/json_view.h"
+#include "support/command_dispatch.h"
 #include "support/runtime_fixture.h"
 
 #include <cstdio>
@@ -121,14 +121,7 @@ protected:
     }
 
     // Describes the command through DispatchCmdAttrs; the HRESULT of the description.
-    HRESULT describe(const std::string& name) {
-        auto kernel = session->kernel();
-        auto model = session->componentModel();
-        dm::CommandItemPtr obj(session->itemAs<rt::CommandItemObject>(hart::ItemKindCommand, name));
-        BStr itemName(rt::u16(name));
-        BSTR raw = itemName.get();
-        return com_boundary([&] { dm::DispatchCmdAttrs(kernel, model, raw, obj); });
-    }
+    HRESULT describe(const std::string& name) { return rt_test::DescribeCommand(*session, name); }
 
     json command(const std::string& name) const {
         return rt::ToJson(session->item(hart::ItemKindCommand, name).get());

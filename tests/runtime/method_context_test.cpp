@@ -137,7 +137,7 @@ TEST_F(MethodContextTest, SendsReportSuccessAnErrorOrNoDevice) {
     ASSERT_EQ(2u, sends.size());
     EXPECT_EQ("-1 [5, 128]", sends[0].result);
     EXPECT_EQ("-3 [no answer]", sends[1].result);
-    EXPECT_FALSE(sends[1].answered);
+    EXPECT_FALSE(sends[1].answered());
     EXPECT_TRUE(sends[1].status.empty());
     const auto trans0 = session->dialog().of("SendCommandTrans");
     EXPECT_EQ("-1", trans0.at(1).result);

@@ -1,5 +1,7 @@
 #include "commands_fixture.h"
 
+#include "support/command_dispatch.h"
+
 #include <cstdio>
 
 namespace cmdtest {
@@ -135,14 +137,7 @@ void CommandsTest::build(const DeviceArrays& arrays) {
     rt::faults().reset();
 }
 
-HRESULT CommandsTest::describe(const std::string& name) {
-    auto kernel = session->kernel();
-    auto model = session->componentModel();
-    dm::CommandItemPtr obj(command(name));
-    BStr itemName(rt::u16(name));
-    BSTR raw = itemName.get();
-    return com_boundary([&] { dm::DispatchCmdAttrs(kernel, model, raw, obj); });
-}
+HRESULT CommandsTest::describe(const std::string& name) { return rt_test::DescribeCommand(*session, name); }
 
 std::vector<std::string> CommandsTest::reports() const {
     std::vector<std::string> out;

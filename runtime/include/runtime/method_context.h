@@ -74,11 +74,13 @@ struct DialogEntry {
     HRESULT hresult = S_OK;          // the builtin's failure (then `result` is "")
     // The scripted user abort (MethodScript::abortAfterStep) took effect after this builtin.
     bool userAbort = false;
-    // Send and GetMoreStatus: whether the device answered, and the bytes its answer put
-    // into the Status buffer (response code, device status...) and the Data buffer.
-    bool answered = true;
+    // The send builtins and GetMoreStatus: the bytes the device's answer put into the
+    // Status buffer (response code, device status...) and the Data buffer.
     std::vector<std::uint8_t> status, data;
     std::string text() const;  // "loop_test: Acknowledge(\"text\", I2:0) -> 0"
+    // Send, SendCommand, SendCommandTrans: whether the device answered (an answer always
+    // brings its response code and device status).
+    bool answered() const { return !status.empty(); }
 };
 struct Dialog {
     std::vector<DialogEntry> entries;
