@@ -32,6 +32,7 @@ struct MethodScript {
     struct MoreStatusAnswer {
         std::vector<std::uint8_t> status;  // into the Status buffer
         std::vector<std::uint8_t> data;    // into the Data buffer
+        bool answered = true;              // false: no answer, nothing is written
     };
 
     // Results of Acknowledge, in order; 0 when none is queued.
@@ -78,6 +79,9 @@ struct DialogEntry {
     // Status buffer (response code, device status...) and the Data buffer.
     std::vector<std::uint8_t> status, data;
     std::string text() const;  // "loop_test: Acknowledge(\"text\", I2:0) -> 0"
+    // A send builtin or GetMoreStatus that the device did not answer: the context reports
+    // the method as aborted from here on (a communication failure), as a user's cancel does.
+    bool noAnswer = false;
     // Send, SendCommand, SendCommandTrans: whether the device answered (an answer always
     // brings its response code and device status).
     bool answered() const { return !status.empty(); }
