@@ -24,13 +24,7 @@ CFDT12BO::~CFDT12BO() {
     ReleaseContainer();
 }
 
-void CFDT12BO::ReleaseContainer() noexcept {
-    ComPtr<IUnknown> taken = std::move(m_Container);
-    try {
-        taken = nullptr;
-    } catch (...) {
-    }
-}
+void CFDT12BO::ReleaseContainer() noexcept { m_Container.reset(); }
 
 HRESULT CFDT12BO::OwnQueryInterface(REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
@@ -45,10 +39,18 @@ HRESULT CFDT12BO::OwnQueryInterface(REFIID riid, void** ppv) {
 HRESULT CFDT12BO::QueryInnerInterface(REFIID riid, void** ppv) noexcept {
     *ppv = nullptr;
     const bool available = EnsureInnerDtm();
-    ComPtr<IUnknown> inner;
+    OutsidePtr<IUnknown> inner;
     HRESULT innerResult = E_NOINTERFACE;
     if (available) {
-        innerResult = m_Dtm->QueryInterface(riid, inner.put_void());
+        // A raise from the inner object's QueryInterface fails the query; it hands out
+        // nothing.
+        void* granted = nullptr;
+        try {
+            innerResult = m_Dtm->QueryInterface(riid, &granted);
+        } catch (...) {
+            return E_FAIL;
+        }
+        inner = OutsidePtr<IUnknown>::attach(static_cast<IUnknown*>(granted));
         if (FAILED(innerResult) || !inner) return E_NOINTERFACE;
     }
     // One of the object's own sixteen interfaces?
@@ -76,11 +78,12 @@ bool CFDT12BO::DynCreateDTMInstance(bool probe) noexcept {
             if (progId.empty() || !IsRuntimeFamilyProgId(progId)) return false;
             CLSID clsid{};
             if (FAILED(CLSIDFromProgID(progId.c_str(), &clsid))) return false;
-            ComPtr<IDtm> created;
+            OutsidePtr<IDtm> created;
             if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IDtm::iid, created.put_void())) || !created)
                 return false;
             AttachDTMInstance(created.get());
         } catch (...) {
+            // A creation that raised is a failed creation: nothing stays attached.
             return false;
         }
         if (m_Container) {
@@ -89,15 +92,17 @@ bool CFDT12BO::DynCreateDTMInstance(bool probe) noexcept {
                 TraceText("***** **  CFDT12BO::DynCreateDTMInstance, Environment call\n");
             } else if (probe) {
                 callEnvironment = false;
-            } else if (auto bag = m_Dtm.query<IPersistPropertyBag>()) {
+            } else {
+                // The results of the new object's InitNew and Environment are ignored, and
+                // so are their faults.
                 try {
-                    bag->InitNew();
+                    if (const auto bag = m_Dtm.query<IPersistPropertyBag>()) bag->InitNew();
                 } catch (...) {
                 }
             }
             if (callEnvironment) {
-                const ComPtr<IDtm> dtm = m_Dtm;
                 try {
+                    const OutsidePtr<IDtm> dtm = m_Dtm;
                     dtm->Environment(m_SystemTag.get(), m_Container.get(), &m_EnvironmentResult);
                 } catch (...) {
                 }
@@ -105,56 +110,50 @@ bool CFDT12BO::DynCreateDTMInstance(bool probe) noexcept {
         }
         if (!probe) HandOverKeptInternalDtmData();
     }
-    return m_Dtm && m_EnvironmentResult != 0;
+    return InnerDtmAvailable();
 }
 
-void CFDT12BO::AttachDTMInstance(IDtm* dtm) noexcept {
+void CFDT12BO::AttachDTMInstance(IDtm* dtm) {
     TraceMethod("AttachDTMInstance");
     if (m_Dtm) DetachDTMInstance();
-    m_Dtm = ComPtr<IDtm>(dtm);
-    if (!m_Dtm) return;
-    m_DtmActiveXInformation = m_Dtm.query<IDtmActiveXInformation>();
-    m_DtmChannel = m_Dtm.query<IDtmChannel>();
-    m_DtmDiagnosis = m_Dtm.query<IDtmDiagnosis>();
-    m_DtmDocumentation = m_Dtm.query<IDtmDocumentation>();
-    m_DtmImportExport = m_Dtm.query<IDtmImportExport>();
-    m_DtmInformation = m_Dtm.query<IDtmInformation>();
-    m_DtmOnlineDiagnosis = m_Dtm.query<IDtmOnlineDiagnosis>();
-    m_DtmOnlineParameter = m_Dtm.query<IDtmOnlineParameter>();
-    m_DtmParameter = m_Dtm.query<IDtmParameter>();
-    m_InternalFDT12Util = m_Dtm.query<IInternalFDT12Util>();
-    m_FdtEvents = m_Dtm.query<IFdtEvents>();
-    m_FdtCommunicationEvents = m_Dtm.query<IFdtCommunicationEvents>();
-}
-
-namespace {
-// Takes the pointer out of the member first, then releases it; a fault in the release
-// is ignored.
-template <class I>
-void releaseMember(ComPtr<I>& member) noexcept {
-    ComPtr<I> taken = std::move(member);
     try {
-        taken = nullptr;
+        m_Dtm = OutsidePtr<IDtm>(dtm);
+        if (!m_Dtm) return;
+        m_DtmActiveXInformation = m_Dtm.query<IDtmActiveXInformation>();
+        m_DtmChannel = m_Dtm.query<IDtmChannel>();
+        m_DtmDiagnosis = m_Dtm.query<IDtmDiagnosis>();
+        m_DtmDocumentation = m_Dtm.query<IDtmDocumentation>();
+        m_DtmImportExport = m_Dtm.query<IDtmImportExport>();
+        m_DtmInformation = m_Dtm.query<IDtmInformation>();
+        m_DtmOnlineDiagnosis = m_Dtm.query<IDtmOnlineDiagnosis>();
+        m_DtmOnlineParameter = m_Dtm.query<IDtmOnlineParameter>();
+        m_DtmParameter = m_Dtm.query<IDtmParameter>();
+        m_InternalFDT12Util = m_Dtm.query<IInternalFDT12Util>();
+        m_FdtEvents = m_Dtm.query<IFdtEvents>();
+        m_FdtCommunicationEvents = m_Dtm.query<IFdtCommunicationEvents>();
     } catch (...) {
+        DetachDTMInstance();
+        throw;
     }
 }
-}  // namespace
 
+// Each member is taken out before it is released; a release that raises is ignored and
+// the next member is handled.
 void CFDT12BO::DetachDTMInstance() noexcept {
     TraceMethod("DetachDTMInstance");
-    releaseMember(m_Dtm);
-    releaseMember(m_DtmActiveXInformation);
-    releaseMember(m_DtmChannel);
-    releaseMember(m_DtmDiagnosis);
-    releaseMember(m_DtmDocumentation);
-    releaseMember(m_DtmImportExport);
-    releaseMember(m_DtmInformation);
-    releaseMember(m_DtmOnlineDiagnosis);
-    releaseMember(m_DtmOnlineParameter);
-    releaseMember(m_DtmParameter);
-    releaseMember(m_InternalFDT12Util);
-    releaseMember(m_FdtEvents);
-    releaseMember(m_FdtCommunicationEvents);
+    m_Dtm.reset();
+    m_DtmActiveXInformation.reset();
+    m_DtmChannel.reset();
+    m_DtmDiagnosis.reset();
+    m_DtmDocumentation.reset();
+    m_DtmImportExport.reset();
+    m_DtmInformation.reset();
+    m_DtmOnlineDiagnosis.reset();
+    m_DtmOnlineParameter.reset();
+    m_DtmParameter.reset();
+    m_InternalFDT12Util.reset();
+    m_FdtEvents.reset();
+    m_FdtCommunicationEvents.reset();
 }
 
 // ---------------------------------------------------------------------------

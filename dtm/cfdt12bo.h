@@ -5,6 +5,7 @@
 
 #include "fdt_interfaces/fdt.h"
 #include "module.h"
+#include "outside.h"
 #include "platform/com.h"
 #include "platform/persist.h"
 #include "platform/registry.h"
@@ -116,9 +117,13 @@ public:
 
     // Inner-object lifecycle.
     bool HasInnerDtm() const noexcept { return static_cast<bool>(m_Dtm); }
+    // The inner object is available: attached, and not blocked by its Environment answer.
+    bool InnerDtmAvailable() const noexcept { return m_Dtm && m_EnvironmentResult != 0; }
     bool EnsureInnerDtm() noexcept;
     bool DynCreateDTMInstance(bool probe) noexcept;
-    void AttachDTMInstance(IDtm* dtm) noexcept;
+    // A raise from the new inner object (its AddRef or QueryInterface) leaves nothing
+    // attached and is passed on.
+    void AttachDTMInstance(IDtm* dtm);
     void DetachDTMInstance() noexcept;
     HRESULT QueryInnerInterface(REFIID riid, void** ppv) noexcept;
     bool CreateDTMInstanceEx(HKEY families, std::u16string_view familyName) noexcept;
@@ -133,11 +138,11 @@ public:
 private:
     // Forwarding to the inner object's interface `target` (the FDT call pattern).
     template <class I, class Call>
-    HRESULT Forward(const ComPtr<I>& target, Call&& call) noexcept;
+    HRESULT Forward(const OutsidePtr<I>& target, Call&& call) noexcept;
     template <class I, class Call>
-    HRESULT ForwardFlag(const char* name, VARIANT_BOOL* result, const ComPtr<I>& target, Call&& call) noexcept;
+    HRESULT ForwardFlag(const char* name, VARIANT_BOOL* result, const OutsidePtr<I>& target, Call&& call) noexcept;
     template <class I, class Call>
-    HRESULT ForwardOut(const char* name, void* result, const ComPtr<I>& target, Call&& call) noexcept;
+    HRESULT ForwardOut(const char* name, void* result, const OutsidePtr<I>& target, Call&& call) noexcept;
     template <class Call>
     HRESULT ForwardEvent(const char* name, Call&& call) noexcept;
     template <class Call>
@@ -146,7 +151,8 @@ private:
     // Drops the frame's container; a fault in its release is ignored.
     void ReleaseContainer() noexcept;
 
-    // The inner object's data: handing a NibbleText to it, and one kept for it.
+    // The inner object's data: handing a NibbleText to it, and the one kept while no inner
+    // object is available.
     HRESULT HandInternalDtmData(BSTR text) noexcept;
     void HandOverKeptInternalDtmData() noexcept;
 
@@ -155,30 +161,31 @@ private:
     HRESULT PutPropertyByDispid(DISPID id, const VARIANT& value) noexcept;
 
     bool m_bDirty = false;
-    ComPtr<IDtm> m_Dtm;
-    ComPtr<IDtmActiveXInformation> m_DtmActiveXInformation;
-    ComPtr<IDtmChannel> m_DtmChannel;
-    ComPtr<IDtmDiagnosis> m_DtmDiagnosis;
-    ComPtr<IDtmDocumentation> m_DtmDocumentation;
-    ComPtr<IDtmImportExport> m_DtmImportExport;
-    ComPtr<IDtmInformation> m_DtmInformation;
-    ComPtr<IDtmOnlineDiagnosis> m_DtmOnlineDiagnosis;
-    ComPtr<IDtmOnlineParameter> m_DtmOnlineParameter;
-    ComPtr<IDtmParameter> m_DtmParameter;
-    ComPtr<IInternalFDT12Util> m_InternalFDT12Util;
-    ComPtr<IFdtEvents> m_FdtEvents;
-    ComPtr<IFdtCommunicationEvents> m_FdtCommunicationEvents;
+    OutsidePtr<IDtm> m_Dtm;
+    OutsidePtr<IDtmActiveXInformation> m_DtmActiveXInformation;
+    OutsidePtr<IDtmChannel> m_DtmChannel;
+    OutsidePtr<IDtmDiagnosis> m_DtmDiagnosis;
+    OutsidePtr<IDtmDocumentation> m_DtmDocumentation;
+    OutsidePtr<IDtmImportExport> m_DtmImportExport;
+    OutsidePtr<IDtmInformation> m_DtmInformation;
+    OutsidePtr<IDtmOnlineDiagnosis> m_DtmOnlineDiagnosis;
+    OutsidePtr<IDtmOnlineParameter> m_DtmOnlineParameter;
+    OutsidePtr<IDtmParameter> m_DtmParameter;
+    OutsidePtr<IInternalFDT12Util> m_InternalFDT12Util;
+    OutsidePtr<IFdtEvents> m_FdtEvents;
+    OutsidePtr<IFdtCommunicationEvents> m_FdtCommunicationEvents;
     VARIANT_BOOL m_EnvironmentResult = VARIANT_TRUE;
     bool m_bReleased = false;
-    ComPtr<IUnknown> m_Container;
+    OutsidePtr<IUnknown> m_Container;
     BStr m_SystemTag;
     BStr m_FDTClassName;
     BStr m_SubDeviceType;
     std::int32_t m_MajorVersion = 0;
     std::int32_t m_MinorVersion = 0;
     HRESULT m_InitNewFallback = E_UNEXPECTED;
-    // InternalDtmData put while no inner object was attached; handed to the next inner
-    // object created, and given back by get_InternalDtmData only until then.
+    // InternalDtmData put while no inner object was available (none attached, or the
+    // attached one blocked); handed to the next inner object that becomes available, and
+    // given back by get_InternalDtmData until then.
     BStr m_KeptInternalDtmData;
 };
 
@@ -192,13 +199,14 @@ void TraceMethod(const char* name) noexcept;
 // The forwarding pattern
 // ---------------------------------------------------------------------------
 
-// Calls the inner object's interface; a missing interface or a fault raised by the call
-// gives E_FAIL, any other result is the inner object's own.
+// Calls the inner object's interface, holding a reference of its own for the call; a
+// missing interface or a fault raised by the inner object gives E_FAIL, any other result
+// is the inner object's own.
 template <class I, class Call>
-HRESULT CFDT12BO::Forward(const ComPtr<I>& target, Call&& call) noexcept {
-    const ComPtr<I> held = target;
-    if (!held) return E_FAIL;
+HRESULT CFDT12BO::Forward(const OutsidePtr<I>& target, Call&& call) noexcept {
     try {
+        const OutsidePtr<I> held = target;
+        if (!held) return E_FAIL;
         return call(held.get());
     } catch (...) {
         return E_FAIL;
@@ -207,7 +215,7 @@ HRESULT CFDT12BO::Forward(const ComPtr<I>& target, Call&& call) noexcept {
 
 // A method with a Boolean out: preset to VARIANT_FALSE, S_OK without an inner object.
 template <class I, class Call>
-HRESULT CFDT12BO::ForwardFlag(const char* name, VARIANT_BOOL* result, const ComPtr<I>& target, Call&& call) noexcept {
+HRESULT CFDT12BO::ForwardFlag(const char* name, VARIANT_BOOL* result, const OutsidePtr<I>& target, Call&& call) noexcept {
     TraceMethod(name);
     if (!result) return E_POINTER;
     *result = VARIANT_FALSE;
@@ -217,7 +225,7 @@ HRESULT CFDT12BO::ForwardFlag(const char* name, VARIANT_BOOL* result, const ComP
 
 // A method whose out value the inner object alone fills.
 template <class I, class Call>
-HRESULT CFDT12BO::ForwardOut(const char* name, void* result, const ComPtr<I>& target, Call&& call) noexcept {
+HRESULT CFDT12BO::ForwardOut(const char* name, void* result, const OutsidePtr<I>& target, Call&& call) noexcept {
     TraceMethod(name);
     if (!result) return E_POINTER;
     if (!EnsureInnerDtm()) return S_OK;

@@ -18,7 +18,7 @@ CExternalPropertyBag::CExternalPropertyBag() {
 }
 
 CExternalPropertyBag::~CExternalPropertyBag() {
-    m_Persistence = nullptr;
+    m_Persistence.reset();
     m_bPersistenceReady = false;
 }
 
@@ -40,24 +40,29 @@ HRESULT CExternalPropertyBag::Read(const OLECHAR* name, VARIANT* value, IErrorLo
     });
 }
 
-ComPtr<IInternalFDT12Util> CExternalPropertyBag::PersistenceData() const noexcept {
+OutsidePtr<IInternalFDT12Util> CExternalPropertyBag::PersistenceData() const {
     if (!m_bPersistenceReady) return nullptr;
     return m_Persistence.query<IInternalFDT12Util>();
 }
 
+template <class Call>
+HRESULT CExternalPropertyBag::WithPersistenceData(Call&& call) const noexcept {
+    return com_boundary([&]() -> HRESULT {
+        const auto data = PersistenceData();
+        return data ? call(data.get()) : E_FAIL;
+    });
+}
+
 HRESULT CExternalPropertyBag::GetPersistentData(VARIANT* Buffer) {
-    const auto data = PersistenceData();
-    return data ? data->GetPersistentData(Buffer) : E_FAIL;
+    return WithPersistenceData([&](IInternalFDT12Util* data) { return data->GetPersistentData(Buffer); });
 }
 
 HRESULT CExternalPropertyBag::SetPersistentData(VARIANT Buffer) {
-    const auto data = PersistenceData();
-    return data ? data->SetPersistentData(Buffer) : E_FAIL;
+    return WithPersistenceData([&](IInternalFDT12Util* data) { return data->SetPersistentData(Buffer); });
 }
 
 HRESULT CExternalPropertyBag::PrepareForcedDestruction() {
-    const auto data = PersistenceData();
-    return data ? data->PrepareForcedDestruction() : E_FAIL;
+    return WithPersistenceData([](IInternalFDT12Util* data) { return data->PrepareForcedDestruction(); });
 }
 
 HRESULT CreateCExternalPropertyBag(IUnknown* outer, REFIID riid, void** ppv) {

@@ -6,6 +6,7 @@
 
 #include "fdt_interfaces/fdt.h"
 #include "module.h"
+#include "outside.h"
 #include "platform/persist.h"
 
 namespace dtm {
@@ -25,9 +26,14 @@ public:
     HRESULT PrepareForcedDestruction() override;
 
 private:
-    ComPtr<fdt::IInternalFDT12Util> PersistenceData() const noexcept;
+    // The persistence object's byte-array interface; a raise from its QueryInterface is
+    // passed on.
+    OutsidePtr<fdt::IInternalFDT12Util> PersistenceData() const;
+    // Calls that interface; without it E_FAIL, and a raise from it E_FAIL too.
+    template <class Call>
+    HRESULT WithPersistenceData(Call&& call) const noexcept;
 
-    ComPtr<fdt::IExternalDtmPersistence> m_Persistence;
+    OutsidePtr<fdt::IExternalDtmPersistence> m_Persistence;
     bool m_bPersistenceReady = false;
 };
 

@@ -14,11 +14,11 @@ HRESULT CFDT12BO::Environment(BSTR systemTag, IUnknown* container, VARIANT_BOOL*
     if (!result) return E_POINTER;
     return com_boundary([&]() -> HRESULT {
         m_SystemTag = BStr::copy(systemTag);
-        m_Container = ComPtr<IUnknown>(container);
+        m_Container = OutsidePtr<IUnknown>(container);
         if (EnsureInnerDtm()) {
             *result = VARIANT_FALSE;
-            const ComPtr<IDtm> dtm = m_Dtm;
             try {
+                const OutsidePtr<IDtm> dtm = m_Dtm;
                 return dtm->Environment(systemTag, container, result);
             } catch (...) {
                 return S_OK;
@@ -61,7 +61,13 @@ HRESULT CFDT12BO::PrepareToRelease(VARIANT_BOOL* result) {
     }
     if (!m_Container) return S_OK;
     m_bReleased = true;
-    if (auto sink = m_Container.query<ContainerReleaseSink>()) {
+    OutsidePtr<ContainerReleaseSink> sink;
+    try {
+        sink = m_Container.query<ContainerReleaseSink>();
+    } catch (...) {
+        return E_FAIL;  // the container is kept until the object goes
+    }
+    if (sink) {
         try {
             sink->NotifyPreparedToRelease(m_SystemTag.get());
         } catch (...) {

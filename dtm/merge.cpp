@@ -74,17 +74,27 @@ bool CFDT12BO::CreateDTMInstanceEx(HKEY families, std::u16string_view familyName
 HRESULT CFDT12BO::MergeDeviceTypeXml(BSTR* result) {
     *result = nullptr;
     // The working inner object and the settings the probes overwrite are set aside and
-    // restored however the merge ends.
+    // restored however the merge ends. A working object that raises when it is attached
+    // again fails the merge and stays detached.
     struct SetAside {
         CFDT12BO& self;
-        ComPtr<IDtm> dtm;
+        OutsidePtr<IDtm> dtm;
         BStr fdtClassName, subDeviceType;
         VARIANT_BOOL environmentResult;
-        ~SetAside() {
+        bool restored = false;
+        void restore() {
+            restored = true;
             self.m_FDTClassName = std::move(fdtClassName);
             self.m_SubDeviceType = std::move(subDeviceType);
-            self.AttachDTMInstance(dtm.get());
             self.m_EnvironmentResult = environmentResult;
+            self.AttachDTMInstance(dtm.get());
+        }
+        ~SetAside() {
+            if (restored) return;
+            try {
+                restore();
+            } catch (...) {
+            }
         }
     } setAside{*this, m_Dtm, BStr(m_FDTClassName), BStr(m_SubDeviceType), m_EnvironmentResult};
 
@@ -100,23 +110,25 @@ HRESULT CFDT12BO::MergeDeviceTypeXml(BSTR* result) {
             const auto name = EnumFamilyName(families.get(), index);
             if (!name) break;
             if (!CreateDTMInstanceEx(families.get(), *name)) continue;
+            // Only the text of a call that succeeded is merged: a failed call's out value
+            // is not to be trusted. A raising call leaves the result code as it was.
             BStr answer;
-            if (const ComPtr<IDtmInformation> information = m_DtmInformation) {
-                try {
-                    const HRESULT h = information->GetInformation(answer.put());
-                    if (SUCCEEDED(h))
+            try {
+                if (const OutsidePtr<IDtmInformation> information = m_DtmInformation) {
+                    BStr given;
+                    const HRESULT h = information->GetInformation(given.put());
+                    if (SUCCEEDED(h)) {
                         answered = true;
-                    else
+                        answer = std::move(given);
+                    } else {
                         failure = h;
-                } catch (...) {
-                    answer = BStr();
+                    }
                 }
+            } catch (...) {
             }
-            if (const ComPtr<IInternalFDT12Util> util = m_InternalFDT12Util) {
-                try {
-                    util->PrepareForcedDestruction();
-                } catch (...) {
-                }
+            try {
+                if (const OutsidePtr<IInternalFDT12Util> util = m_InternalFDT12Util) util->PrepareForcedDestruction();
+            } catch (...) {
             }
             DetachDTMInstance();
             const std::string text = ToAnsi(answer.view());
@@ -127,6 +139,7 @@ HRESULT CFDT12BO::MergeDeviceTypeXml(BSTR* result) {
                 SpliceDeviceTypes(*merged, text);
         }
     }
+    setAside.restore();
     // One family that answered makes the catalogue, empty or not; without one the call
     // fails with the last family's failure and an empty document.
     *result = BStr(answered && merged ? FromAnsi(*merged) : std::u16string()).detach();

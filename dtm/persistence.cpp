@@ -83,13 +83,15 @@ HRESULT CFDT12BO::get_InternalDtmData(BSTR* value) {
     TraceMethod("get_InternalDtmData");
     if (!value) return E_POINTER;
     return com_boundary([&]() -> HRESULT {
-        if (!m_Dtm) {
+        // Without an available inner object the data is the one kept for it: a blocked
+        // inner object holds none of what was put.
+        if (!InnerDtmAvailable()) {
             if (!m_KeptInternalDtmData.is_null()) return copyOut(m_KeptInternalDtmData, value);
             *value = BStr(NibbleText({})).detach();
             return S_OK;
         }
         Variant data;
-        if (const ComPtr<IInternalFDT12Util> util = m_InternalFDT12Util) {
+        if (const OutsidePtr<IInternalFDT12Util> util = m_InternalFDT12Util) {
             try {
                 util->GetPersistentData(&data);
             } catch (...) {
@@ -120,12 +122,10 @@ HRESULT CFDT12BO::put_InternalDtmData(BSTR value) {
         const std::u16string_view text = View(value);
         const bool hasData = text.size() > 1;
         if (!EnsureInnerDtm()) {
-            // No inner object can take the data now: keep it for the next one created. An
-            // inner object that is attached but blocked takes nothing.
-            if (!m_Dtm) {
-                m_KeptInternalDtmData = hasData ? BStr(text) : BStr();
-                m_bDirty = true;
-            }
+            // No inner object can take the data now (none can be created, or the attached
+            // one is blocked): it is kept, and given back by get_InternalDtmData.
+            m_KeptInternalDtmData = hasData ? BStr(text) : BStr();
+            m_bDirty = true;
             return S_OK;
         }
         if (!hasData) {
@@ -149,7 +149,7 @@ HRESULT CFDT12BO::HandInternalDtmData(BSTR text) noexcept {
         const std::vector<std::uint8_t> bytes = NibbleBytes(View(text));
         HRESULT h = MakeByteArrayVariant(bytes, &data);
         if (FAILED(h)) return h;
-        if (const ComPtr<IInternalFDT12Util> util = m_InternalFDT12Util) return util->SetPersistentData(data);
+        if (const OutsidePtr<IInternalFDT12Util> util = m_InternalFDT12Util) return util->SetPersistentData(data);
         const ComPtr<IPropertyBag> bag = CreateExternalPropertyBag();
         if (!bag) return E_FAIL;
         const auto bagData = bag.query<IInternalFDT12Util>();
@@ -164,10 +164,11 @@ HRESULT CFDT12BO::HandInternalDtmData(BSTR text) noexcept {
 }
 
 void CFDT12BO::HandOverKeptInternalDtmData() noexcept {
-    // Kept data lives only while no inner object is attached: the new one gets it once,
-    // and from then on its own data is the object's data.
+    // Kept data lives only while no inner object is available: a new one that is gets it
+    // once, and from then on its own data is the object's data. A blocked one gets none.
+    if (!InnerDtmAvailable()) return;
     const BStr kept = std::move(m_KeptInternalDtmData);
-    if (!kept.is_null() && m_EnvironmentResult != 0) HandInternalDtmData(kept.get());
+    if (!kept.is_null()) HandInternalDtmData(kept.get());
 }
 
 // ---------------------------------------------------------------------------
@@ -309,25 +310,29 @@ HRESULT CFDT12BO::InitNew(IStorage*) { return S_OK; }
 
 HRESULT CFDT12BO::Load(IStorage* storage) {
     if (!storage) return E_POINTER;
-    ComPtr<IStream> contents;
-    const HRESULT h = storage->OpenStream(u"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents.put());
-    if (FAILED(h)) return h;
-    ComPtr<IPersistStreamInit> persist;
-    if (FAILED(QueryInterface(IPersistStreamInit::iid, persist.put_void())) || !persist) return E_FAIL;
-    return persist->Load(contents.get());
+    return com_boundary([&]() -> HRESULT {
+        OutsidePtr<IStream> contents;
+        const HRESULT h = storage->OpenStream(u"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents.put());
+        if (FAILED(h)) return h;
+        ComPtr<IPersistStreamInit> persist;
+        if (FAILED(QueryInterface(IPersistStreamInit::iid, persist.put_void())) || !persist) return E_FAIL;
+        return persist->Load(contents.get());
+    });
 }
 
 // Saving into the object's own storage leaves it clean; a copy into another storage
 // does not.
 HRESULT CFDT12BO::Save(IStorage* storage, BOOL sameAsLoad) {
     if (!storage) return E_POINTER;
-    ComPtr<IStream> contents;
-    const HRESULT h = storage->CreateStream(u"Contents", STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE, 0, 0,
-                                            contents.put());
-    if (FAILED(h)) return h;
-    ComPtr<IPersistStreamInit> persist;
-    if (FAILED(QueryInterface(IPersistStreamInit::iid, persist.put_void())) || !persist) return E_FAIL;
-    return persist->Save(contents.get(), sameAsLoad);
+    return com_boundary([&]() -> HRESULT {
+        OutsidePtr<IStream> contents;
+        const HRESULT h = storage->CreateStream(u"Contents", STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE, 0, 0,
+                                                contents.put());
+        if (FAILED(h)) return h;
+        ComPtr<IPersistStreamInit> persist;
+        if (FAILED(QueryInterface(IPersistStreamInit::iid, persist.put_void())) || !persist) return E_FAIL;
+        return persist->Save(contents.get(), sameAsLoad);
+    });
 }
 
 HRESULT CFDT12BO::SaveCompleted(IStorage*) { return S_OK; }

@@ -1,10 +1,14 @@
 // One fuzz target over the entry object's readers of outside input, each driven through
 // CFDT12BO against the runtime stand-in as a frame would: loading a property-set stream,
 // importing a prefix, taking InternalDtmData, the device-type XML of InitNew with the
-// registry lookup, and the catalogue merge of the families' answers. The first byte picks
-// the reader; the rest is its input. Every input must also give back every object and
-// string it made.
+// registry lookup, the catalogue merge of the families' answers, and loading a property
+// bag and a storage (each saved again). The first byte picks the reader (its low seven
+// bits); with its high bit set the next three bytes pick a fault that the caller's medium,
+// the business objects or the frame's container inject at a chosen call, and the object is
+// given a container first. The rest is the reader's input. Every input must also give back
+// every object and string it made.
 #include "cfdt12bo.h"
+#include "persistence_format.h"
 #include "platform/class_registry.h"
 #include "platform/registry.h"
 #include "platform/stream.h"
@@ -60,12 +64,16 @@ struct Installation {
         RegSetStringValue(HKEY_LOCAL_MACHINE, key + u"\\" + subDeviceType, nullptr, u"");
     }
 
-    // Forgets what the previous input left in the scripts, so that nothing grows.
+    // Forgets what the previous input left in the scripts, so that nothing grows and no
+    // fault stays armed.
     void reset() {
         for (rt::BusinessObjectClass* c : {own.get(), bag.get()}) {
-            c->script().calls.clear();
-            c->script().data.clear();
-            c->script().information.clear();
+            rt::BusinessScript& script = c->script();
+            script.calls.clear();
+            script.data.clear();
+            script.information.clear();
+            static_cast<rt::FaultScript&>(script) = rt::FaultScript();
+            script.raisingQueries.clear();
         }
         adapter->script().calls.clear();
         adapter->script().receivedTypes.clear();
@@ -80,13 +88,71 @@ struct Installation {
 
 Installation* installation = nullptr;
 
-ComPtr<IStream> streamOf(std::span<const std::uint8_t> bytes) {
-    ComPtr<IStream> stream;
-    if (FAILED(CreateStreamOnBytes(bytes, stream.put()))) std::abort();
-    return stream;
+// The fault of one input, and the caller's objects it may sit in.
+struct Faults {
+    std::shared_ptr<rt::FaultScript> medium = std::make_shared<rt::FaultScript>();
+    std::shared_ptr<rt::ContainerScript> container = std::make_shared<rt::ContainerScript>();
+
+    // Bytes: what misbehaves, which member, and (low bit) raise or fail after that many
+    // spared calls (the other bits).
+    void arm(std::uint8_t target, std::uint8_t member, std::uint8_t when) {
+        static constexpr const char* unknown[] = {"QueryInterface", "AddRef", "Release"};
+        static constexpr const char* media[] = {"Read", "Write", "Seek", "Stat", "OpenStream", "CreateStream"};
+        static constexpr const char* business[] = {"Environment", "InitNew", "Import", "Export", "GetInformation",
+                                                   "GetPersistentData", "SetPersistentData", "PersistInitNew",
+                                                   "PersistLoad", "PersistSave", "PrepareForcedDestruction",
+                                                   "PrepareToRelease"};
+        static constexpr const char* notification[] = {"NotifyPreparedToRelease"};
+        static constexpr const GUID* queried[] = {&IDtmInformation::iid, &IDtmImportExport::iid,
+                                                  &IInternalFDT12Util::iid, &IPersistPropertyBag::iid,
+                                                  &IPersistStreamInit::iid, &IFdtEvents::iid};
+        const auto pick = [&](rt::FaultScript& script, std::span<const char* const> own) {
+            const std::size_t i = member % (std::size(unknown) + own.size());
+            const std::string name = i < std::size(unknown) ? unknown[i] : own[i - std::size(unknown)];
+            if (when & 1)
+                script.raising = {name};
+            else
+                script.results = {{name, E_FAIL}};
+            script.spared = when >> 1;
+        };
+        switch (target % 3) {
+        case 0: pick(*medium, media); break;
+        case 1:
+            for (rt::BusinessObjectClass* c : {installation->own.get(), installation->bag.get()}) {
+                if (member & 0x80)
+                    c->script().raisingQueries = {*queried[member % std::size(queried)]};
+                else
+                    pick(c->script(), business);
+            }
+            break;
+        default: pick(*container, notification); break;
+        }
+    }
+
+    // Stops every fault, before the input's own references are given back.
+    void disarm() {
+        *medium = rt::FaultScript();
+        static_cast<rt::FaultScript&>(*container) = rt::FaultScript();
+        installation->reset();
+    }
+};
+
+Faults* faults = nullptr;
+
+// The input's own references to the objects that may misbehave are given back as the
+// entry object gives back its own: a Release that raises is ignored.
+template <class I>
+dtm::OutsidePtr<I> held(ComPtr<I> object) {
+    return dtm::OutsidePtr<I>::attach(object.detach());
 }
 
-ComPtr<IStream> emptyStream() { return streamOf({}); }
+dtm::OutsidePtr<IStream> streamOf(std::span<const std::uint8_t> bytes) {
+    ComPtr<IStream> stream;
+    if (FAILED(CreateStreamOnBytes(bytes, stream.put()))) std::abort();
+    return held(rt::CreateScriptedStream(stream, faults->medium));
+}
+
+dtm::OutsidePtr<IStream> emptyStream() { return streamOf({}); }
 
 // Bytes as text, one unit per byte (the XML and catalogue texts), or per two bytes.
 std::u16string unitsOf(std::span<const std::uint8_t> bytes) { return std::u16string(bytes.begin(), bytes.end()); }
@@ -140,27 +206,83 @@ void mergeCatalogues(dtm::CFDT12BO& object, std::span<const std::uint8_t> input)
     object.GetInformation(catalogue.put());
 }
 
+// A property bag with the five properties taken from the zero-separated parts of the
+// input; the first byte's bits leave properties out.
+void loadPropertyBag(dtm::CFDT12BO& object, std::span<const std::uint8_t> input) {
+    const auto persist = as<IPersistPropertyBag>(object);
+    if (!persist || input.empty()) return;
+    ComPtr<IPropertyBag> memory;
+    if (FAILED(CreateMemoryPropertyBag(memory.put()))) std::abort();
+    const std::uint8_t present = input[0];
+    input = input.subspan(1);
+    for (std::size_t i = 0; i < dtm::PropertySet.size(); ++i) {
+        std::size_t end = 0;
+        while (end < input.size() && input[end] != 0) ++end;
+        const auto part = input.first(end);
+        input = input.subspan(std::min(end + 1, input.size()));
+        if (!(present & (1u << i))) continue;
+        Variant value = Variant::str(i == 4 ? wideUnitsOf(part) : unitsOf(part));
+        memory->Write(dtm::PropertySet[i].name, &value);
+    }
+    const auto bag = held(rt::CreateScriptedPropertyBag(memory, faults->medium));
+    if (FAILED(persist->Load(bag.get(), nullptr))) return;
+    ComPtr<IPropertyBag> saved;
+    if (FAILED(CreateMemoryPropertyBag(saved.put()))) std::abort();
+    persist->Save(held(rt::CreateScriptedPropertyBag(saved, faults->medium)).get(), 1, 1);
+}
+
+// A storage whose stream "Contents" holds the input.
+void loadStorage(dtm::CFDT12BO& object, std::span<const std::uint8_t> input) {
+    const auto persist = as<IPersistStorage>(object);
+    if (!persist) return;
+    ComPtr<IStorage> memory;
+    ComPtr<IStream> contents;
+    if (FAILED(CreateMemoryStorage(memory.put())) ||
+        FAILED(memory->CreateStream(u"Contents", STGM_CREATE | STGM_READWRITE, 0, 0, contents.put())) ||
+        FAILED(contents->Write(input.data(), static_cast<ULONG>(input.size()), nullptr)))
+        std::abort();
+    contents = nullptr;
+    const auto storage = held(rt::CreateScriptedStorage(memory, faults->medium));
+    if (FAILED(persist->Load(storage.get()))) return;
+    persist->Save(storage.get(), 1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     installation = new Installation();
+    faults = new Faults();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const std::span<const std::uint8_t> input(data + 1, size - 1);
+    const bool faulty = data[0] & 0x80;
+    if (faulty && size < 4) return 0;
+    const std::span<const std::uint8_t> input(data + (faulty ? 4 : 1), size - (faulty ? 4 : 1));
     installation->reset();
+    if (faulty) faults->arm(data[1], data[2], data[3]);
     {
         const auto object = make_com<dtm::CFDT12BO>();
-        switch (data[0] % 5) {
+        if (faulty) {
+            VARIANT_BOOL out = VARIANT_FALSE;
+            object->Environment(BStr(u"tag").get(), held(rt::CreateFrameContainer(faults->container)).get(), &out);
+        }
+        switch ((data[0] & 0x7F) % 7) {
         case 0: loadPropertyStream(*object, input); break;
         case 1: importPrefix(*object, input); break;
         case 2: takeInternalDtmData(*object, input); break;
         case 3: initNew(*object, input); break;
-        default: mergeCatalogues(*object, input); break;
+        case 4: mergeCatalogues(*object, input); break;
+        case 5: loadPropertyBag(*object, input); break;
+        default: loadStorage(*object, input); break;
+        }
+        if (faulty) {
+            VARIANT_BOOL out = VARIANT_FALSE;
+            object->PrepareToRelease(&out);
         }
     }
+    faults->disarm();
     installation->checkNothingLeft();
     return 0;
 }

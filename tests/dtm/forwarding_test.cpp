@@ -143,10 +143,23 @@ TEST_F(DtmTest, LaterFamiliesDeviceTypesAreSplicedAfterTheLastClosingTag) {
     EXPECT_EQ(a.count("PrepareForcedDestruction"), 1u);
     EXPECT_EQ(n.created, 1);
 
-    // A later failing family does not discard what was merged.
+    // A later failing family does not discard what was merged, and adds nothing to it.
     b.informationResult = E_ACCESSDENIED;
     EXPECT_EQ(as<IDtmInformation>(dtm)->GetInformation(information.put()), S_OK);
-    EXPECT_FALSE(information.view().empty());
+    EXPECT_EQ(information.str(), kDocA);
+}
+
+TEST_F(DtmTest, TheTextOfAFailedFamilyStaysOutOfTheCatalogue) {
+    installFamily(u"A", {{u"Family", u"QORS"}, {u"ProgId", u"A.BO"}});
+    installFamily(u"B", {{u"Family", u"QORS"}, {u"ProgId", u"B.BO"}});
+    auto& a = addBusinessClass(u"A.BO");
+    a.information = kDocA;
+    a.informationResult = E_ACCESSDENIED;
+    addBusinessClass(u"B.BO").information = kDocB;
+    auto dtm = makeDtm();
+    BStr information;
+    EXPECT_EQ(as<IDtmInformation>(dtm)->GetInformation(information.put()), S_OK);
+    EXPECT_EQ(information.str(), kDocB);
 }
 
 TEST_F(DtmTest, WithoutAnAnsweringFamilyTheCatalogueFailsWithAnEmptyDocument) {

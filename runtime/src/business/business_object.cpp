@@ -25,7 +25,17 @@ std::vector<BusinessCall> BusinessScript::of(std::string_view member) const {
     return r;
 }
 
-HRESULT BusinessScript::resultOf(std::string_view member) const {
+bool FaultScript::counts(std::string_view member) {
+    ++received;
+    return received > spared && raising.count(std::string(member));
+}
+
+void FaultScript::enter(std::string_view member) {
+    if (counts(member)) throw std::runtime_error(std::string(member));
+}
+
+HRESULT FaultScript::resultOf(std::string_view member) const {
+    if (received <= spared) return S_OK;
     for (const auto& [name, h] : results)
         if (name == member) return h;
     return S_OK;
@@ -58,16 +68,50 @@ HRESULT give(VARIANT_BOOL* out, VARIANT_BOOL value) {
     return S_OK;
 }
 
+// A component whose IUnknown members follow its fault script; a class refuses interfaces
+// through OwnQueryInterface.
+template <class... Ifaces>
+class ScriptedObject : public ComObject<Module, Ifaces...> {
+    using Base = ComObject<Module, Ifaces...>;
+
+public:
+    explicit ScriptedObject(std::shared_ptr<FaultScript> faults) : faults_(std::move(faults)) {}
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        faults_->enter("QueryInterface");
+        return Base::QueryInterface(riid, ppv);
+    }
+    ULONG AddRef() override {
+        faults_->enter("AddRef");
+        return Base::AddRef();
+    }
+    ULONG Release() override {
+        const std::shared_ptr<FaultScript> faults = faults_;  // outlives the object
+        const bool raise = faults->counts("Release");
+        const ULONG refs = Base::Release();
+        if (raise) throw std::runtime_error("Release");
+        return refs;
+    }
+
+protected:
+    FaultScript& faults() { return *faults_; }
+    const std::shared_ptr<FaultScript>& faultScript() const { return faults_; }
+
+private:
+    std::shared_ptr<FaultScript> faults_;
+};
+
 class BusinessObject final
-    : public ComObject<Module, IDtm, IDtmActiveXInformation, IDtmChannel, IDtmDiagnosis, IDtmDocumentation,
+    : public ScriptedObject<IDtm, IDtmActiveXInformation, IDtmChannel, IDtmDiagnosis, IDtmDocumentation,
                        IDtmImportExport, IDtmInformation, IDtmOnlineDiagnosis, IDtmOnlineParameter, IDtmParameter,
                        IFdtEvents, IFdtCommunicationEvents, IInternalFDT12Util, IPersistPropertyBag, IPersistStream,
                        IPersistStreamInit, IPersistStorage, IBusinessObjectProbe> {
 public:
     explicit BusinessObject(std::shared_ptr<BusinessScript> script)
-        : script_(std::move(script)), number_(++script_->created) {}
+        : ScriptedObject(script), script_(std::move(script)), number_(++script_->created) {}
 
-    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+    HRESULT OwnQueryInterface(REFIID riid, void** ppv) override {
+        if (script_->raisingQueries.count(riid)) throw std::runtime_error("QueryInterface");
         if (ppv && script_->refused.count(riid)) {
             *ppv = nullptr;
             return E_NOINTERFACE;
@@ -77,7 +121,7 @@ public:
             AddRef();
             return S_OK;
         }
-        return ComObject::QueryInterface(riid, ppv);
+        return ScriptedObject::OwnQueryInterface(riid, ppv);
     }
 
     // IDtm
@@ -316,7 +360,7 @@ private:
     template <class Body>
     HRESULT run(const char* member, std::vector<std::u16string> args, Body&& body) {
         script_->calls.push_back({member, std::move(args)});
-        if (script_->raising.count(member)) throw std::runtime_error(member);
+        script_->enter(member);
         const HRESULT h = body();
         const HRESULT scripted = script_->resultOf(member);
         return FAILED(h) ? h : FAILED(scripted) ? scripted : h;
@@ -341,16 +385,29 @@ template <class Make>
 class ScriptFactory final : public ComObject<Module, IClassFactory> {
 public:
     explicit ScriptFactory(Make make) : make_(std::move(make)) {}
+    // The object's IUnknown may be scripted to raise: a raising query creates nothing, and
+    // the creation reference is given back whatever its Release does.
     HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
         if (!ppv) return E_POINTER;
         *ppv = nullptr;
         if (outer) return CLASS_E_NOAGGREGATION;
+        IUnknown* object = nullptr;
         try {
-            auto object = make_();
-            return object->QueryInterface(riid, ppv);
+            object = make_().detach();
         } catch (const std::bad_alloc&) {
             return E_OUTOFMEMORY;
         }
+        HRESULT h = E_FAIL;
+        try {
+            h = object->QueryInterface(riid, ppv);
+        } catch (...) {
+            *ppv = nullptr;
+        }
+        try {
+            object->Release();
+        } catch (...) {
+        }
+        return h;
     }
     HRESULT LockServer(int) override { return S_OK; }
 
@@ -459,15 +516,15 @@ private:
 // ---------------------------------------------------------------------------
 // The frame container
 // ---------------------------------------------------------------------------
-class FrameContainer final : public ComObject<Module, ContainerReleaseSink> {
+class FrameContainer final : public ScriptedObject<ContainerReleaseSink> {
 public:
-    explicit FrameContainer(std::shared_ptr<ContainerScript> script) : script_(std::move(script)) {}
-    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+    explicit FrameContainer(std::shared_ptr<ContainerScript> script) : ScriptedObject(script), script_(std::move(script)) {}
+    HRESULT OwnQueryInterface(REFIID riid, void** ppv) override {
         if (ppv && riid == ContainerReleaseSink::iid && !script_->grantsReleaseSink) {
             *ppv = nullptr;
             return E_NOINTERFACE;
         }
-        return ComObject::QueryInterface(riid, ppv);
+        return ScriptedObject::OwnQueryInterface(riid, ppv);
     }
     // The operations that only hold their places in the layout.
     HRESULT Operation4() override { return E_NOTIMPL; }
@@ -487,11 +544,90 @@ public:
     HRESULT Operation18() override { return E_NOTIMPL; }
     HRESULT NotifyPreparedToRelease(BSTR systemTag) override {
         script_->calls.push_back({"NotifyPreparedToRelease", {text(systemTag)}});
-        return S_OK;
+        script_->enter("NotifyPreparedToRelease");
+        return script_->resultOf("NotifyPreparedToRelease");
     }
 
 private:
     std::shared_ptr<ContainerScript> script_;
+};
+
+// ---------------------------------------------------------------------------
+// The frame's media
+// ---------------------------------------------------------------------------
+
+// A call of a medium's member: counted, raised or failed as scripted, else done by the
+// medium underneath.
+template <class Body>
+HRESULT scripted(FaultScript& faults, std::string_view member, Body&& body) {
+    faults.enter(member);
+    const HRESULT failure = faults.resultOf(member);
+    return FAILED(failure) ? failure : body();
+}
+
+class ScriptedStream final : public ScriptedObject<IStream> {
+public:
+    ScriptedStream(ComPtr<IStream> medium, std::shared_ptr<FaultScript> faults)
+        : ScriptedObject(std::move(faults)), medium_(std::move(medium)) {}
+    HRESULT Read(void* data, ULONG count, ULONG* read) override {
+        if (read) *read = 0;
+        return scripted(faults(), "Read", [&] { return medium_->Read(data, count, read); });
+    }
+    HRESULT Write(const void* data, ULONG count, ULONG* written) override {
+        if (written) *written = 0;
+        return scripted(faults(), "Write", [&] { return medium_->Write(data, count, written); });
+    }
+    HRESULT Seek(std::int64_t move, DWORD origin, std::uint64_t* newPosition) override {
+        return scripted(faults(), "Seek", [&] { return medium_->Seek(move, origin, newPosition); });
+    }
+    HRESULT SetSize(std::uint64_t size) override {
+        return scripted(faults(), "SetSize", [&] { return medium_->SetSize(size); });
+    }
+    HRESULT Stat(STATSTG* stat, DWORD flags) override {
+        return scripted(faults(), "Stat", [&] { return medium_->Stat(stat, flags); });
+    }
+
+private:
+    ComPtr<IStream> medium_;
+};
+
+class ScriptedStorage final : public ScriptedObject<IStorage> {
+public:
+    ScriptedStorage(ComPtr<IStorage> medium, std::shared_ptr<FaultScript> faults)
+        : ScriptedObject(std::move(faults)), medium_(std::move(medium)) {}
+    HRESULT CreateStream(const OLECHAR* name, DWORD mode, DWORD reserved1, DWORD reserved2, IStream** out) override {
+        return scripted(faults(), "CreateStream", [&] {
+            return wrap(medium_->CreateStream(name, mode, reserved1, reserved2, out), out);
+        });
+    }
+    HRESULT OpenStream(const OLECHAR* name, void* reserved1, DWORD mode, DWORD reserved2, IStream** out) override {
+        return scripted(faults(), "OpenStream", [&] { return wrap(medium_->OpenStream(name, reserved1, mode, reserved2, out), out); });
+    }
+
+private:
+    // The stream handed out follows the storage's script.
+    HRESULT wrap(HRESULT h, IStream** out) {
+        if (FAILED(h) || !out || !*out) return h;
+        *out = CreateScriptedStream(ComPtr<IStream>::attach(*out), faultScript()).detach();
+        return h;
+    }
+
+    ComPtr<IStorage> medium_;
+};
+
+class ScriptedPropertyBag final : public ScriptedObject<IPropertyBag> {
+public:
+    ScriptedPropertyBag(ComPtr<IPropertyBag> medium, std::shared_ptr<FaultScript> faults)
+        : ScriptedObject(std::move(faults)), medium_(std::move(medium)) {}
+    HRESULT Read(const OLECHAR* name, VARIANT* value, IErrorLog* errorLog) override {
+        return scripted(faults(), "Read", [&] { return medium_->Read(name, value, errorLog); });
+    }
+    HRESULT Write(const OLECHAR* name, VARIANT* value) override {
+        return scripted(faults(), "Write", [&] { return medium_->Write(name, value); });
+    }
+
+private:
+    ComPtr<IPropertyBag> medium_;
 };
 
 // Little-endian writers and a bounded reader for the persistent-data format.
@@ -595,6 +731,18 @@ PersistenceAdapterClass::~PersistenceAdapterClass() { unregisterClass(Persistenc
 
 ComPtr<IUnknown> CreateFrameContainer(std::shared_ptr<ContainerScript> script) {
     return ComPtr<IUnknown>::attach(static_cast<ContainerReleaseSink*>(new FrameContainer(std::move(script))));
+}
+
+ComPtr<IStream> CreateScriptedStream(ComPtr<IStream> medium, std::shared_ptr<FaultScript> script) {
+    return ComPtr<IStream>::attach(new ScriptedStream(std::move(medium), std::move(script)));
+}
+
+ComPtr<IStorage> CreateScriptedStorage(ComPtr<IStorage> medium, std::shared_ptr<FaultScript> script) {
+    return ComPtr<IStorage>::attach(new ScriptedStorage(std::move(medium), std::move(script)));
+}
+
+ComPtr<IPropertyBag> CreateScriptedPropertyBag(ComPtr<IPropertyBag> medium, std::shared_ptr<FaultScript> script) {
+    return ComPtr<IPropertyBag>::attach(new ScriptedPropertyBag(std::move(medium), std::move(script)));
 }
 
 }  // namespace rt

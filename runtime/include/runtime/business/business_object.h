@@ -1,6 +1,7 @@
 // The runtime components the DTM entry library calls, scripted for tests and the host:
 // the runtime's business object (the DTM's inner object), its persistence object
-// ("QORSDTMWrapperAdapterHART.Persistence") and a frame container.
+// ("QORSDTMWrapperAdapterHART.Persistence"), a frame container, and the streams,
+// storages and property bags a frame hands in.
 #pragma once
 
 #include "fdt_interfaces/fdt.h"
@@ -12,6 +13,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -38,21 +41,40 @@ protected:
     ~IBusinessObjectProbe() = default;
 };
 
-// What every business object of one registered class does, and what it received.
-struct BusinessScript {
+// Faults a scripted object injects into the calls it receives, once the first `spared`
+// calls (of any member) have passed: members that raise a C++ exception, and members that
+// return a failure code. IUnknown's members can raise too ("QueryInterface", "AddRef",
+// "Release"): a raising query hands out nothing, a raising AddRef adds no reference, and
+// a raising Release gives its reference back first.
+struct FaultScript {
+    std::set<std::string> raising;
+    std::vector<std::pair<std::string, HRESULT>> results;
+    std::uint32_t spared = 0;
+    std::uint32_t received = 0;
+
+    // Counts one call of `member`; true when it is to raise.
+    bool counts(std::string_view member);
+    // Counts one call of `member` and raises when it is scripted to.
+    void enter(std::string_view member);
+    // The failure code the last counted call of `member` gives; S_OK for none.
+    HRESULT resultOf(std::string_view member) const;
+};
+
+// What every business object of one registered class does, and what it received. Its
+// faults (`raising`, `results`) apply to the FDT members after they did their work, and
+// to IUnknown's.
+struct BusinessScript : FaultScript {
     // Interfaces the objects refuse (the FDT interfaces, IInternalFDT12Util,
     // IPersistPropertyBag, IPersistStream, IPersistStreamInit, IPersistStorage and
     // IBusinessObjectProbe are offered otherwise; the stream and storage ones do nothing).
     std::set<GUID, GuidLess> refused;
+    // Interfaces whose query raises (the query for IDtm at creation included).
+    std::set<GUID, GuidLess> raisingQueries;
     // The out value of `Environment`.
     VARIANT_BOOL environmentResult = VARIANT_TRUE;
     // The answer of `GetInformation` and its HRESULT.
     std::u16string information;
     HRESULT informationResult = S_OK;
-    // Members that return a failure code instead of S_OK.
-    std::vector<std::pair<std::string, HRESULT>> results;
-    // Members that raise a C++ exception (a fault crossing the interface).
-    std::set<std::string> raising;
     // The device data: given by GetPersistentData, saved to a property bag, replaced by
     // SetPersistentData and property-bag Load, appended to by Import.
     std::vector<std::uint8_t> data;
@@ -63,7 +85,6 @@ struct BusinessScript {
     std::size_t count(std::string_view member) const;
     // The calls of one member, in order.
     std::vector<BusinessCall> of(std::string_view member) const;
-    HRESULT resultOf(std::string_view member) const;
 };
 
 // Registers a business-object class under a ProgID (HKCR\<ProgID>\CLSID and an in-process
@@ -116,10 +137,17 @@ std::vector<std::uint8_t> EncodeProperties(const std::vector<std::pair<std::u16s
 bool DecodeProperties(std::span<const std::uint8_t> bytes, std::vector<std::pair<std::u16string, Variant>>* out);
 
 // The frame's container as the entry object meets it.
-struct ContainerScript {
+struct ContainerScript : FaultScript {
     bool grantsReleaseSink = true;
     std::vector<BusinessCall> calls;
 };
 ComPtr<IUnknown> CreateFrameContainer(std::shared_ptr<ContainerScript> script);
+
+// A frame's stream, storage or property bag with the faults of a script, over the one
+// given. A failing member returns its code without doing its work; the streams a storage
+// opens or creates share its script.
+ComPtr<IStream> CreateScriptedStream(ComPtr<IStream> medium, std::shared_ptr<FaultScript> script);
+ComPtr<IStorage> CreateScriptedStorage(ComPtr<IStorage> medium, std::shared_ptr<FaultScript> script);
+ComPtr<IPropertyBag> CreateScriptedPropertyBag(ComPtr<IPropertyBag> medium, std::shared_ptr<FaultScript> script);
 
 }  // namespace rt
