@@ -96,6 +96,8 @@ struct DialogEntry {
     std::string text() const;  // "loop_test: Acknowledge(\"text\", I2:0) -> 0"
     // A send builtin or GetMoreStatus that the device did not answer: the context reports
     // the method as aborted from here on (a communication failure), as a user's cancel does.
+    // Not set when the method's no-device handling is Ignore, nor when a retry under Retry
+    // was answered (see BuiltinNoDevice).
     bool noAnswer = false;
     // Send, SendCommand, SendCommandTrans: whether the device answered (an answer always
     // brings its response code and device status).
