@@ -39,8 +39,10 @@ namespace dm {
 inline constexpr std::u16string_view NothingName = u"!Nothing!";
 
 // What a send builtin (Send, SendCommand, SendCommandTrans, GetMoreStatus) returns when
-// the device answered with response code 0; an error code or no answer gives another value.
+// the device answered with response code 0, and when it did not answer at all (the
+// runtime then reports the method as aborted); an error code gives another value.
 inline constexpr std::int32_t BuiltinSuccess = 0;
+inline constexpr std::int32_t BuiltinNoDevice = -3;
 
 // An array index given by a variable: its DD name and the builtin that reads its value.
 struct IndexVariable {

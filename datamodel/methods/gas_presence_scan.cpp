@@ -46,7 +46,7 @@ PresenceSums declarePresenceSums(MethodFrame& m) {
     return sums;
 }
 
-void scanGasPresence(MethodFrame& m, const PresenceSums& sums) {
+bool scanGasPresence(MethodFrame& m, const PresenceSums& sums) {
     for (std::int16_t setNumber = 0; setNumber < 32; setNumber += 4) {
         const std::size_t first = static_cast<std::size_t>(setNumber);  // gas 1 of the group
         if (setNumber > 0) {
@@ -58,8 +58,14 @@ void scanGasPresence(MethodFrame& m, const PresenceSums& sums) {
         m.iAssign(u"setNumber", setNumber);
         // A read that failed (an error code or no answer) brought in no bytes of this
         // group: the variables still hold the group before. The group counts as absent,
-        // its sums stay 0, and the scan ends with it.
-        if (m.sendCommandTrans(129, 1) != BuiltinSuccess) return;
+        // its sums stay 0, and the scan ends with it. Only a refusal has a code to show;
+        // an unanswered read has aborted the method already (a body running as an abort
+        // method goes on past it).
+        const std::int32_t read = m.sendCommandTrans(129, 1);
+        if (read != BuiltinSuccess) {
+            if (read != BuiltinNoDevice) m.displayResponseStatus(129, m.intValue(u"response_code"));
+            return false;
+        }
         for (std::size_t k = 0; k < 4; ++k) {
             std::array<std::int16_t, 13> bytes{};
             for (std::size_t j = 0; j < bytes.size(); ++j) bytes[j] = m.intValue(RawByteNames[k][j]);
@@ -68,6 +74,7 @@ void scanGasPresence(MethodFrame& m, const PresenceSums& sums) {
             *sums[first + k] = sum;
         }
     }
+    return true;
 }
 
 }  // namespace dm::gas_library

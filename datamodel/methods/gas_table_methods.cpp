@@ -2,7 +2,7 @@
 // gas library (command 129), finds with the gas presence scan which of the 32 places hold
 // a gas, makes the names of those gases valid through their flags, and offers the gas
 // library selection. It is offered while read_library_gas_flag is 0 and withdraws itself
-// once it has run to its end.
+// once it has read the whole table.
 #include "core/item_functions.h"
 #include "core/method_frame.h"
 #include "methods/gas_presence_scan.h"
@@ -48,12 +48,14 @@ void MethodBody_read_table_of_gases(const KernelPtr& Kernel, const ComponentMode
             m.send(129, status);
             if (status.byteAt(0) != 0) m.displayResponseStatus(129, status.byteAt(0));
         }
-        gas_library::scanGasPresence(m, sums);
+        const bool complete = gas_library::scanGasPresence(m, sums);
         for (std::size_t gas = 0; gas < GasNameFlags.size(); ++gas)
             if (*sums[gas] != 0) m.iAssign(GasNameFlags[gas], 1);
         m.iAssign(u"gasAscii_show_flag", 1);
         m.iAssign(u"library_gas_flag", 1);
-        m.iAssign(u"read_library_gas_flag", 1);
+        // A table that a failed group read left incomplete can be read again: the method
+        // stays offered.
+        if (complete) m.iAssign(u"read_library_gas_flag", 1);
         m.saveValues();
         m.processAbort();
     });

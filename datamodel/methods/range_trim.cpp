@@ -36,7 +36,14 @@ void MethodBody_range_trim(const KernelPtr& Kernel, const ComponentModelPtr& Com
     // Writes the target gas back in place of the main gas that the run switched in.
     const auto writeTargetGas = [&] {
         m.vAssign(u"gasTypeAscii_write", u"target_gas");
-        m.send(130, status);
+        return m.send(130, status);
+    };
+    // The write-back of a run that an abort ends: a refusal is shown before the abort
+    // methods run. An unanswered write-back has no code to show (byte 0 of status still
+    // holds an earlier command's).
+    const auto restoreTargetGas = [&] {
+        if (writeTargetGas() != BuiltinNoDevice && status.byteAt(0) != 0)
+            m.displayResponseStatus(130, status.byteAt(0));
     };
     m.run([&] {
         m.setDeviceStatusHandling(255, hart::HandlingIgnore);
@@ -55,16 +62,19 @@ void MethodBody_range_trim(const KernelPtr& Kernel, const ComponentModelPtr& Com
             choice = m.selectFromList(u"Select applied gas|ru|Выберите подаваемый газ", {}, u"Main gas;Target gas");
             if (choice == 0) {
                 m.vAssign(u"gasTypeAscii_write", u"main_gas");
+                // From the switch on, a run that an abort ends does not leave the device
+                // measuring the main gas: the target gas is written back first. Only a
+                // device that refused the switch kept its gas: its response code stays in
+                // byte 0 of status until the refusal has ended the run. An unanswered
+                // switch may have taken effect; it leaves there command 132's code, 0 as
+                // its response check passed.
+                m.beforeAbortRun([&] {
+                    if (status.byteAt(0) == 0) restoreTargetGas();
+                });
                 m.send(130, status);
                 abortOnResponseError(m, 130, status);
                 isGasChanged = 1;
-                // From here on a run that an abort ends does not leave the device
-                // measuring the main gas: the target gas is written back first, and a
-                // refusal is shown before the abort methods run.
-                m.beforeAbortRun([&] {
-                    writeTargetGas();
-                    if (status.byteAt(0) != 0) m.displayResponseStatus(130, status.byteAt(0));
-                });
+                m.beforeAbortRun(restoreTargetGas);
             }
             m.fAssign(u"trimCurrentConcentrationValue", static_cast<float>(m.floatValue(u"currentConcentrationValue")));
             m.getDevVarValue(u"Enter the concentration of the applied gas|ru|Введите концентрацию подаваемого газа", {},

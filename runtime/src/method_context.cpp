@@ -156,19 +156,45 @@ void MethodContextObject::bringIn(std::int32_t command) {
     found->second.pop_front();
 }
 
+void MethodContextObject::bringInStatus(const std::vector<std::uint8_t>& status) {
+    static constexpr std::u16string_view items[] = {u"response_code", u"device_status"};
+    for (std::size_t i = 0; i < std::size(items) && i < status.size(); ++i) {
+        auto handle = state_->items->find(items[i], hart::ItemKindVariable);
+        if (handle) impl<VariableItemObject>(handle->item)->value = Variant::i2(status[i]);
+    }
+}
+
+template <class Answer>
+Answer MethodContextObject::nextAnswer(std::deque<Answer>& answers) const {
+    Answer answer;
+    for (int retries = 0;; ++retries) {
+        if (!answers.empty()) {
+            answer = answers.front();
+            if (answers.size() > 1) answers.pop_front();
+        }
+        if (answer.answered || noDeviceHandling_ != hart::HandlingRetry || retries == NoDeviceRetries) return answer;
+    }
+}
+
 MethodScript::SendAnswer MethodContextObject::answer(std::int32_t command, std::size_t at) {
-    MethodScript::SendAnswer answer;
+    std::deque<MethodScript::SendAnswer> none;  // the device answers 0, 0
     auto found = state_->script.sends.find(command);
-    if (found != state_->script.sends.end() && !found->second.empty()) {
-        answer = found->second.front();
-        if (found->second.size() > 1) found->second.pop_front();
+    const auto answer = nextAnswer(found != state_->script.sends.end() ? found->second : none);
+    if (!answer.answered) {
+        unanswered(at);
+        return answer;
     }
     auto& entry = state_->dialog.entries.at(at);
-    if (answer.answered) {
-        entry.status = {answer.responseCode, answer.deviceStatus};
-        bringIn(command);
-    }
+    entry.status = {answer.responseCode, answer.deviceStatus};
+    bringInStatus(entry.status);
+    bringIn(command);
     return answer;
+}
+
+void MethodContextObject::unanswered(std::size_t at) {
+    if (noDeviceHandling_ == hart::HandlingIgnore) return;
+    state_->dialog.entries.at(at).noAnswer = true;
+    aborted = true;
 }
 
 namespace {
@@ -331,17 +357,18 @@ HRESULT MethodContextObject::GetMoreStatus(hart::MethodLocalBuffer** Status, har
         [&] {
             auto& status = buffer(Status);
             auto& data = buffer(Data);
-            MethodScript::MoreStatusAnswer answer;
-            auto& answers = state_->script.moreStatus;
-            if (!answers.empty()) {
-                answer = answers.front();
-                if (answers.size() > 1) answers.pop_front();
+            const auto answer = nextAnswer(state_->script.moreStatus);
+            const std::size_t at = state_->dialog.entries.size() - 1;
+            if (!answer.answered) {
+                unanswered(at);
+                return std::to_string(required(out) = BuiltinNoDevice);
             }
             status.setBytes(answer.status);
             data.setBytes(answer.data);
-            auto& entry = state_->dialog.entries.back();
+            auto& entry = state_->dialog.entries.at(at);
             entry.status = answer.status;
             entry.data = answer.data;
+            bringInStatus(answer.status);
             // Byte 0 of the status is the response code of command 48.
             const bool failed = !answer.status.empty() && answer.status.front() != 0;
             return std::to_string(required(out) = failed ? BuiltinError : BuiltinSuccess);
@@ -533,7 +560,13 @@ HRESULT MethodContextObject::SetXmtrResponseCodesHandling(std::int32_t Action) {
 }
 
 HRESULT MethodContextObject::SetNoDeviceHandling(std::int32_t Action) {
-    return builtin("SetNoDeviceHandling", [&] { return std::string(); }, Action);
+    return builtin(
+        "SetNoDeviceHandling",
+        [&] {
+            noDeviceHandling_ = Action;
+            return std::string();
+        },
+        Action);
 }
 
 }  // namespace rt

@@ -138,21 +138,49 @@ TEST_F(GasLibraryTest, AsAnAbortMethodAnAbsentOrUnlistedGasEndsWithoutTheWrite) 
     EXPECT_EQ("BSTR:\"OLD\"", value("gasTypeAscii_write"));
 }
 
-class GasLibraryFailedReadTest : public GasLibraryTest, public ::testing::WithParamInterface<FailedRead> {};
+// Group 3 holds gases, but its read fails and the variables still hold group 2's bytes:
+// a refusal is shown and gas 9 counts as absent; an unanswered read aborts the method
+// there. An unanswered write aborts it too, before anything is saved.
+struct FailedSendCase {
+    const char* name;
+    rt::MethodScript::SendAnswer groupRead, write;  // of group 3, and of command 130
+    std::int32_t choice;
+    Lines lastLines;
+};
+void PrintTo(const FailedSendCase& c, std::ostream* os) { *os << c.name; }
 
-// Group 3 holds gases, but its read fails and the variables still hold group 2's bytes.
-TEST_P(GasLibraryFailedReadTest, AGasOfAGroupWhoseReadFailedIsAbsent) {
-    gasTableFailingAt(3, GetParam().answer);
-    EXPECT_EQ(S_OK, choose(8));  // gas 9, the first of group 3
+class GasLibraryFailedSendTest : public GasLibraryTest, public ::testing::WithParamInterface<FailedSendCase> {};
+
+TEST_P(GasLibraryFailedSendTest, ARefusedGroupReadIsShownAndAnUnansweredSendAbortsTheMethod) {
+    const auto& c = GetParam();
+    gasTableFailingAt(3, c.groupRead);
+    session->script().sends[130] = {c.write};
+    EXPECT_EQ(S_OK, choose(c.choice));
     EXPECT_EQ((Lines{"0", "4", "8"}), groupsRead());
-    const Lines lines = dialog();
-    EXPECT_EQ((Lines{Failed, "ProcessAbort()"}), Lines(lines.end() - 2, lines.end()));
-    EXPECT_EQ(0u, count("Send"));
-    EXPECT_EQ("BSTR:\"OLD\"", value("gasTypeAscii_write"));
+    Lines lines = dialog();
+    std::erase_if(lines, [](const std::string& line) { return line.starts_with("PublishLocals("); });
+    ASSERT_LE(c.lastLines.size(), lines.size());
+    EXPECT_EQ(c.lastLines, Lines(lines.end() - static_cast<std::ptrdiff_t>(c.lastLines.size()), lines.end()));
+    EXPECT_EQ(0u, count("SaveValues"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reads, GasLibraryFailedReadTest, ::testing::ValuesIn(FailedReads),
-                         [](const auto& info) { return std::string(info.param.name); });
+const rt::MethodScript::SendAnswer Unanswered{.answered = false};
+INSTANTIATE_TEST_SUITE_P(
+    Sends, GasLibraryFailedSendTest,
+    ::testing::Values(FailedSendCase{"GroupReadRefused",
+                                     {6, 0},
+                                     {},
+                                     8,
+                                     {"SendCommandTrans(129, 1) -> -1", "IntValue(\"response_code\") -> 6",
+                                      "DisplayResponseStatus(129, 6)", Failed, "ProcessAbort()"}},
+                      FailedSendCase{"GroupReadUnanswered", Unanswered, {}, 8, {"SendCommandTrans(129, 1) -> -3"}},
+                      FailedSendCase{"WriteUnanswered",
+                                     {6, 0},
+                                     Unanswered,
+                                     1,
+                                     {"DisplayResponseStatus(129, 6)",
+                                      "VAssign(\"gasTypeAscii_write\", \"gasAscii_1_2\") -> True", "Send(130)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ReferenceCase {
     const char* name;

@@ -3,6 +3,8 @@
 // and offer the gas library selection.
 #include "device_methods_fixture.h"
 
+#include <algorithm>
+
 namespace device_methods_test {
 namespace {
 
@@ -101,25 +103,78 @@ INSTANTIATE_TEST_SUITE_P(
                   28}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class FailedGroupReadTest : public GasTableTest, public ::testing::WithParamInterface<FailedRead> {};
-
-// The variables still hold the group before the failed read: the group counts as absent
-// all the same, no group after it is read, and the method still ends as usual.
-TEST_P(FailedGroupReadTest, AFailedRawByteReadEndsTheScanWithItsGroupAbsent) {
-    gasTableFailingAt(3, GetParam().answer, 8);
-    EXPECT_EQ(S_OK, run(u"read_table_of_gases"));
-    EXPECT_EQ((Lines{"0", "4", "8"}), groupsRead());
-    EXPECT_EQ(2u * 52u, count("IntValue"));  // the bytes of groups 1 and 2 only
-    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}), flaggedGases(only({"IAssign"})));
-    const Lines lines = dialog();
-    EXPECT_EQ((Lines{"IAssign(\"gasAscii_2_4_flag\", 1) -> True", "IAssign(\"gasAscii_show_flag\", 1) -> True",
-                     "IAssign(\"library_gas_flag\", 1) -> True", "IAssign(\"read_library_gas_flag\", 1) -> True",
-                     "SaveValues() -> 0", "ProcessAbort()"}),
-              Lines(lines.end() - 6, lines.end()));
+// Group 3 holds gases, but its raw-byte read is refused and the variables still hold
+// group 2's bytes: the refusal is shown, the group counts as absent, no group after it is
+// read, and the gases found are flagged; the incomplete table can be read again, so the
+// method stays offered.
+TEST_F(GasTableTest, ARefusedGroupReadIsShownAndLeavesTheMethodOffered) {
+    for (bool inAbort : {false, true}) {
+        SCOPED_TRACE(inAbort ? "as an abort method" : "");
+        session->dialog().clear();
+        session->setValue("read_library_gas_flag", Variant::i2(0));
+        gasTableFailingAt(3, {6, 0}, 8);
+        EXPECT_EQ(S_OK, run(u"read_table_of_gases", inAbort));
+        EXPECT_EQ((Lines{"0", "4", "8"}), groupsRead());
+        EXPECT_EQ(2u * 52u + 1u, count("IntValue"));  // the bytes of groups 1 and 2, the response code
+        EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}), flaggedGases(only({"IAssign"})));
+        const Lines lines = dialog();
+        const auto refused = std::find(lines.begin(), lines.end(), "SendCommandTrans(129, 1) -> -1");
+        ASSERT_NE(lines.end(), refused);
+        EXPECT_EQ((Lines{"IntValue(\"response_code\") -> 6", "DisplayResponseStatus(129, 6)",
+                         "IAssign(\"gasAscii_1_1_flag\", 1) -> True"}),
+                  Lines(refused + 1, refused + 4));
+        EXPECT_EQ((Lines{"IAssign(\"gasAscii_2_4_flag\", 1) -> True", "IAssign(\"gasAscii_show_flag\", 1) -> True",
+                         "IAssign(\"library_gas_flag\", 1) -> True", "SaveValues() -> 0", "ProcessAbort()"}),
+                  Lines(lines.end() - 5, lines.end()));
+        EXPECT_EQ("I2:0", value("read_library_gas_flag"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reads, FailedGroupReadTest, ::testing::ValuesIn(FailedReads),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A read that the device does not answer aborts the method right after it: no further
+// send, no flag, nothing saved, and the method stays offered. Run as an abort method the
+// body goes on, and an unanswered group read ends the scan with its group absent.
+struct UnansweredReadCase {
+    const char* name;
+    std::size_t send;  // the unanswered send of command 129, counted from 1: 1-8 names, 9- groups
+    bool inAbort;
+    Lines lastLines;
+};
+void PrintTo(const UnansweredReadCase& c, std::ostream* os) { *os << c.name; }
+
+class UnansweredReadTest : public GasTableTest, public ::testing::WithParamInterface<UnansweredReadCase> {};
+
+TEST_P(UnansweredReadTest, AnUnansweredReadAbortsTheMethodAndKeepsItOffered) {
+    const auto& c = GetParam();
+    session->setValue("read_library_gas_flag", Variant::i2(0));
+    gasTable({Full, Full, Full, Full, Full, Full, Full, Full}, 8);
+    auto& answers = session->script().sends[129];
+    answers.assign(c.send - 1, {0, 0});
+    answers.push_back({.answered = false});
+    answers.push_back({0, 0});
+    EXPECT_EQ(S_OK, run(u"read_table_of_gases", c.inAbort));
+    const Lines lines = dialog();
+    ASSERT_LE(c.lastLines.size(), lines.size());
+    EXPECT_EQ(c.lastLines, Lines(lines.end() - static_cast<std::ptrdiff_t>(c.lastLines.size()), lines.end()));
+    EXPECT_EQ(c.inAbort ? 1u : 0u, count("SaveValues"));
+    EXPECT_EQ(0u, count("DisplayResponseStatus"));
+    EXPECT_EQ("I2:0", value("read_library_gas_flag"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, UnansweredReadTest,
+    ::testing::Values(UnansweredReadCase{"FirstNameRead", 1, false, {"IAssign(\"setNumber\", 0) -> True", "Send(129)"}},
+                      UnansweredReadCase{"ThirdNameRead", 3, false, {"IAssign(\"setNumber\", 8) -> True", "Send(129)"}},
+                      UnansweredReadCase{"FirstGroupRead", 9, false, {"SendCommandTrans(129, 1) -> -3"}},
+                      UnansweredReadCase{"ThirdGroupRead", 11, false, {"SendCommandTrans(129, 1) -> -3"}},
+                      // Groups 1 and 2 were read; the incomplete table stays to be read again.
+                      UnansweredReadCase{"ThirdGroupReadAsAbortMethod",
+                                         11,
+                                         true,
+                                         {"IAssign(\"gasAscii_2_4_flag\", 1) -> True",
+                                          "IAssign(\"gasAscii_show_flag\", 1) -> True",
+                                          "IAssign(\"library_gas_flag\", 1) -> True", "SaveValues() -> 0",
+                                          "ProcessAbort()"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GasTableTest, OneNonZeroByteMakesAGasPresentAndAnEmptyPlaceKeepsItsFlag) {
     session->setValue("gasAscii_1_2_flag", Variant::i2(1));  // from an earlier reading

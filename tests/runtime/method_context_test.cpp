@@ -5,6 +5,11 @@
 #include "platform/class_registry.h"
 #include "platform/collection.h"
 
+#include <array>
+#include <functional>
+#include <optional>
+#include <ostream>
+
 namespace rt_test {
 namespace {
 
@@ -92,10 +97,13 @@ TEST_F(MethodContextTest, AnswersFromTheScriptAndTheVariables) {
 }
 
 // The send builtins answer as a HART method context does: success for response code 0,
-// an error for any other code, no device when the device does not answer. An unanswered
-// send writes no status byte and brings in no reply value.
+// an error for any other code, no device when the device does not answer. An answer
+// brings in response_code and device_status with its reply values; an unanswered send
+// writes no status byte and brings in nothing.
 TEST_F(MethodContextTest, SendsReportSuccessAnErrorOrNoDevice) {
     session->addVariable("v", Variant::i2(1));
+    session->addVariable("response_code", Variant::i2(99));
+    session->addVariable("device_status");
     auto& script = session->script();
     script.sends[129] = {{0, 0}, {6, 0}, {.answered = false}};
     script.replyValues[129] = {{{u"v", Variant::i2(2)}}, {{u"v", Variant::i2(3)}}, {{u"v", Variant::i2(4)}}};
@@ -104,17 +112,21 @@ TEST_F(MethodContextTest, SendsReportSuccessAnErrorOrNoDevice) {
     auto ctx = open(u"choose_gas_from_library");
     BStr v(u"v");
 
-    std::vector<std::pair<std::int32_t, std::int16_t>> trans;  // result, v after the send
+    BStr responseCode(u"response_code");
+    std::vector<std::array<std::int32_t, 3>> trans;  // result, v and response_code after the send
     for (int pass = 0; pass < 4; ++pass) {
         std::int32_t result = 99;
-        std::int16_t value = 0;
+        std::int16_t value = 0, code = 0;
         ASSERT_EQ(S_OK, ctx->SendCommandTrans(129, 1, &result));
         ASSERT_EQ(S_OK, ctx->IntValue(v.get(), &value));
-        trans.emplace_back(result, value);
+        ASSERT_EQ(S_OK, ctx->IntValue(responseCode.get(), &code));
+        trans.push_back({result, value, code});
     }
     // The error answer brings its values in; the unanswered ones (the last repeats) none.
-    EXPECT_EQ((std::vector<std::pair<std::int32_t, std::int16_t>>{
-                  {rt::BuiltinSuccess, 2}, {rt::BuiltinError, 3}, {rt::BuiltinNoDevice, 3}, {rt::BuiltinNoDevice, 3}}),
+    EXPECT_EQ((std::vector<std::array<std::int32_t, 3>>{{rt::BuiltinSuccess, 2, 0},
+                                                        {rt::BuiltinError, 3, 6},
+                                                        {rt::BuiltinNoDevice, 3, 6},
+                                                        {rt::BuiltinNoDevice, 3, 6}}),
               trans);
 
     ComPtr<hart::MethodLocalBuffer> status, data;
@@ -123,6 +135,7 @@ TEST_F(MethodContextTest, SendsReportSuccessAnErrorOrNoDevice) {
     std::int32_t result = 99;
     ASSERT_EQ(S_OK, ctx->Send(130, status.addr(), &result));
     EXPECT_EQ(rt::BuiltinError, result);
+    EXPECT_EQ("I2:128", rt::render(session->value("device_status")));
     ASSERT_EQ(S_OK, ctx->Send(130, status.addr(), &result));
     EXPECT_EQ(rt::BuiltinNoDevice, result);
     EXPECT_EQ((std::vector<std::uint8_t>{5, 128}), bytes(status)) << "the unanswered send wrote nothing";
@@ -145,6 +158,85 @@ TEST_F(MethodContextTest, SendsReportSuccessAnErrorOrNoDevice) {
     EXPECT_EQ((std::vector<std::uint8_t>{6, 0}), trans0.at(1).status);
     EXPECT_TRUE(trans0.at(2).status.empty());
 }
+
+// A device that does not answer is a communication failure: the context reports the
+// method as aborted from that builtin on, in every context, and the dialog entry says so;
+// GetMoreStatus then writes nothing. With the no-device handling set to Retry the runtime
+// sends again, taking the device's next answers, before it gives up; Ignore goes on.
+struct NoAnswerCase {
+    const char* name;
+    std::optional<hart::HandlingAction> handling;
+    std::vector<bool> answers;  // of the device, in order; the last repeats
+    std::int32_t result;
+    bool aborted;
+    std::size_t answersLeft;
+};
+void PrintTo(const NoAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class NoAnswerTest : public MethodContextTest, public ::testing::WithParamInterface<NoAnswerCase> {};
+
+TEST_P(NoAnswerTest, AnUnansweredSendAbortsTheMethodAsTheNoDeviceHandlingSays) {
+    const auto& c = GetParam();
+    using Builtin = std::function<HRESULT(hart::MethodContext&, std::int32_t*)>;
+    ComPtr<hart::MethodLocalBuffer> status, data;
+    ASSERT_EQ(S_OK, CoCreateInstance(hart::CLSID_MethodLocalBuffer, &status));
+    ASSERT_EQ(S_OK, CoCreateInstance(hart::CLSID_MethodLocalBuffer, &data));
+    const std::vector<std::pair<const char*, Builtin>> builtins{
+        {"Send", [&](hart::MethodContext& m, std::int32_t* r) { return m.Send(3, status.addr(), r); }},
+        {"SendCommand", [&](hart::MethodContext& m, std::int32_t* r) { return m.SendCommand(3, r); }},
+        {"SendCommandTrans", [&](hart::MethodContext& m, std::int32_t* r) { return m.SendCommandTrans(3, 1, r); }},
+        {"GetMoreStatus", [&](hart::MethodContext& m, std::int32_t* r) {
+             return m.GetMoreStatus(status.addr(), data.addr(), r);
+         }}};
+    for (const auto& [name, call] : builtins) {
+        for (bool nested : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (nested ? " in an abort method's context" : ""));
+            auto& script = session->script();
+            script.sends.clear();
+            script.moreStatus.clear();
+            for (bool answered : c.answers) {
+                if (answered) script.sends[3].push_back({0, 0});
+                else script.sends[3].push_back({.answered = false});
+                script.moreStatus.push_back({{0, 0}, {0}, answered});
+            }
+            rt::impl<rt::MethodLocalBufferObject>(status)->setBytes({7, 7});
+            // An abort method's context is opened while the aborted method's is alive.
+            auto outer = nested ? open(u"range_trim") : nullptr;
+            auto ctx = open(nested ? u"exitFromServiceMode" : u"device_master_reset");
+            if (c.handling) {
+                ASSERT_EQ(S_OK, ctx->SetNoDeviceHandling(*c.handling));
+            }
+            std::int32_t result = 99;
+            VARIANT_BOOL aborted = VARIANT_FALSE;
+            ASSERT_EQ(S_OK, call(*ctx, &result));
+            EXPECT_EQ(c.result, result);
+            ASSERT_EQ(S_OK, ctx->get_Aborted(&aborted));
+            EXPECT_EQ(c.aborted, aborted != VARIANT_FALSE);
+            const auto& entry = session->dialog().entries.back();
+            EXPECT_EQ(name, entry.builtin);
+            EXPECT_EQ(c.aborted, entry.noAnswer);
+            EXPECT_EQ(c.result == rt::BuiltinSuccess, !entry.status.empty());
+            if (c.result != rt::BuiltinSuccess) {
+                EXPECT_EQ((std::vector<std::uint8_t>{7, 7}), bytes(status)) << "an unanswered builtin wrote nothing";
+            }
+            const std::size_t left =
+                std::string_view(name) == "GetMoreStatus" ? script.moreStatus.size() : script.sends[3].size();
+            EXPECT_EQ(c.answersLeft, left);
+            contexts.clear();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handling, NoAnswerTest,
+    ::testing::Values(NoAnswerCase{"ByDefault", {}, {false, true}, rt::BuiltinNoDevice, true, 1},
+                      NoAnswerCase{"Ignored", hart::HandlingIgnore, {false, true}, rt::BuiltinNoDevice, false, 1},
+                      NoAnswerCase{"RetriedUntilAnswered", hart::HandlingRetry, {false, false, false, true},
+                                   rt::BuiltinSuccess, false, 1},
+                      NoAnswerCase{"RetriedInVain", hart::HandlingRetry, {false, false, false, false, true},
+                                   rt::BuiltinNoDevice, true, 1},
+                      NoAnswerCase{"AnsweredAtOnce", {}, {true, false}, rt::BuiltinSuccess, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MethodContextTest, AbortListStepsAndProcessAbort) {
     session->script().abortAfterStep = 2;

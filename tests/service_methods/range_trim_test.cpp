@@ -3,7 +3,9 @@
 // run early, and the exit notice at the end.
 #include "service_fixture.h"
 
+#include <algorithm>
 #include <ostream>
+#include <tuple>
 
 namespace service_test {
 namespace {
@@ -174,6 +176,100 @@ INSTANTIATE_TEST_SUITE_P(
                       AbortCase{"AtTheCompletion", 31, 0, {"171", "132", "130", "170", "82", "130"}, true},
                       // The switch back itself is not repeated.
                       AbortCase{"AtTheSwitchBack", 33, 0, {"171", "132", "130", "170", "82", "130"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A cancel at any step from the copy of the main gas on: once command 130 has carried
+// the main gas, the target gas is written back exactly once before the exit notice; with
+// the target gas applied nothing is switched at all.
+class RangeTrimCancelTest : public RangeTrimTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(RangeTrimCancelTest, FromTheSwitchOnTheTargetGasIsWrittenBackOnce) {
+    const auto [step, mainGas] = GetParam();
+    session->script().choices = {0, mainGas ? 0 : 1};
+    session->script().abortAfterStep = step;  // 12: the copy of main_gas into gasTypeAscii_write
+    EXPECT_EQ(S_OK, run(u"range_trim"));
+    EXPECT_EQ((Lines{"exitFromServiceMode"}), abortMethods());
+    const Lines sent = commands();
+    const auto switches = std::count(sent.begin(), sent.end(), "130");
+    if (!mainGas) {
+        EXPECT_EQ(0, switches);
+        return;
+    }
+    EXPECT_EQ(2, switches);
+    std::size_t writeBacks = 0;
+    for (const auto& e : session->dialog().of("VAssign")) writeBacks += e.args.at(1) == "\"target_gas\"";
+    EXPECT_EQ(1u, writeBacks);
+    EXPECT_EQ("BSTR:\"METHANE\"", rt::render(session->value("gasTypeAscii_write")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RangeTrimCancelTest, ::testing::Combine(::testing::Range(12, 35), ::testing::Bool()),
+                         [](const auto& info) {
+                             return (std::get<1>(info.param) ? "MainGasStep" : "TargetGasStep") +
+                                    std::to_string(std::get<0>(info.param));
+                         });
+
+// A device that refused the switch kept its gas: a cancel noticed right after that send
+// ends the run without a write-back.
+TEST_F(RangeTrimTest, ACancelAtARefusedSwitchWritesNothingBack) {
+    answer(130, {16});
+    for (int step : {12, 13, 14}) {  // the copy, the send, the display of the refusal
+        session->dialog().clear();
+        session->script().choices = {0, 0};
+        session->script().abortAfterStep = step;
+        EXPECT_EQ(S_OK, run(u"range_trim"));
+        EXPECT_EQ((Lines{"171", "132", "130"}), commands()) << step;
+    }
+}
+
+// A send that the device does not answer aborts the method: the run ends through the exit
+// notice, and once the main gas may be in, after writing the target gas back. An
+// unanswered write-back shows no response code, whatever byte 0 of status held before.
+struct UnansweredCase {
+    const char* name;
+    std::int32_t command;
+    std::size_t send;     // of that command, counted from 1
+    std::uint8_t trimResponse;
+    Lines sent;
+    Lines shownCodes;     // DisplayResponseStatus
+    const char* gasLeft;  // gasTypeAscii_write at the end
+    std::size_t processAborts = 0;
+};
+void PrintTo(const UnansweredCase& c, std::ostream* os) { *os << c.name; }
+
+class RangeTrimUnansweredTest : public RangeTrimTest, public ::testing::WithParamInterface<UnansweredCase> {};
+
+TEST_P(RangeTrimUnansweredTest, AnUnansweredSendEndsTheRunThroughTheExitNotice) {
+    const auto& c = GetParam();
+    session->script().choices = {0, 0};
+    answer(82, {c.trimResponse});
+    auto& answers = session->script().sends[c.command];
+    answers.assign(c.send - 1, {0, 0});
+    answers.push_back({.answered = false});
+    answers.push_back({0, 0});
+    EXPECT_EQ(S_OK, run(u"range_trim"));
+    EXPECT_EQ(c.sent, commands());
+    Lines shown;
+    for (const auto& e : session->dialog().of("DisplayResponseStatus")) shown.push_back(e.args.at(0) + ":" + e.args.at(1));
+    EXPECT_EQ(c.shownCodes, shown);
+    EXPECT_EQ(c.processAborts, count("ProcessAbort")) << "the runtime aborted the method";
+    EXPECT_EQ((Lines{"exitFromServiceMode"}), abortMethods());
+    const Lines lines = flow();
+    EXPECT_EQ((Lines{ExitLocals, ExitNotice}), Lines(lines.end() - 2, lines.end()));
+    EXPECT_EQ(c.gasLeft, rt::render(session->value("gasTypeAscii_write")));
+}
+
+const std::string TargetGas = "BSTR:\"METHANE\"";
+INSTANTIATE_TEST_SUITE_P(
+    Sends, RangeTrimUnansweredTest,
+    ::testing::Values(
+        UnansweredCase{"TimerReset", 171, 1, 0, {"171"}, {}, "EMPTY"},
+        UnansweredCase{"CalibrationGases", 132, 1, 0, {"171", "132"}, {}, "EMPTY"},
+        UnansweredCase{"Switch", 130, 1, 0, {"171", "132", "130", "130"}, {}, TargetGas.c_str()},
+        UnansweredCase{"TimerRead", 170, 1, 0, {"171", "132", "130", "170", "130"}, {}, TargetGas.c_str()},
+        UnansweredCase{"Trim", 82, 1, 0, {"171", "132", "130", "170", "82", "130"}, {}, TargetGas.c_str()},
+        UnansweredCase{"SwitchBack", 130, 2, 0, {"171", "132", "130", "170", "82", "130"}, {}, TargetGas.c_str()},
+        UnansweredCase{"SwitchBackAfterARefusedTrim", 130, 2, 9, {"171", "132", "130", "170", "82", "130"}, {"82:9"},
+                       TargetGas.c_str(), 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RangeTrimTest, ARefusedTrimShowsARefusedSwitchBackBeforeTheExitNotice) {

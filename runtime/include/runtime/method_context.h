@@ -15,9 +15,24 @@ namespace rt {
 
 // What the send builtins (Send, SendCommand, SendCommandTrans, GetMoreStatus) return, as
 // a HART method context does: success when the device answered with response code 0.
+//
+// An answer writes its status bytes into the Status buffer (Send, GetMoreStatus) and
+// brings in the reply's first two items, the variables response_code and device_status,
+// before the command's other reply values. A device that does not answer writes nothing
+// and brings in nothing: the builtin returns BuiltinNoDevice and, as a HART method
+// runtime does by default with a communication failure, the context reports the method
+// as aborted from then on (DialogEntry::noAnswer), as after a user's cancel. A body that
+// is not running as an abort method so ends through its abort methods at the abort check
+// after the send; an abort method, and a body run with InAbort set, ignores the aborted
+// state and goes on as its DD method says. This holds in every context, the contexts of
+// abort methods included. Once the method has set its no-device handling
+// (SetNoDeviceHandling) to HandlingRetry the runtime sends an unanswered command again,
+// taking the device's next answer, up to NoDeviceRetries times before it gives up as
+// above; HandlingIgnore returns BuiltinNoDevice without aborting.
 inline constexpr std::int32_t BuiltinSuccess = 0;
 inline constexpr std::int32_t BuiltinError = -1;     // the device answered with an error code
 inline constexpr std::int32_t BuiltinNoDevice = -3;  // the device did not answer
+inline constexpr int NoDeviceRetries = 3;
 
 // What the user and the device answer during method runs of one session.
 struct MethodScript {
@@ -81,6 +96,8 @@ struct DialogEntry {
     std::string text() const;  // "loop_test: Acknowledge(\"text\", I2:0) -> 0"
     // A send builtin or GetMoreStatus that the device did not answer: the context reports
     // the method as aborted from here on (a communication failure), as a user's cancel does.
+    // Not set when the method's no-device handling is Ignore, nor when a retry under Retry
+    // was answered (see BuiltinNoDevice).
     bool noAnswer = false;
     // Send, SendCommand, SendCommandTrans: whether the device answered (an answer always
     // brings its response code and device status).
@@ -171,12 +188,22 @@ private:
     bool assign(BSTR name, const Variant& value);
     // Assigns the next set of replyValues queued for the command, if any.
     void bringIn(std::int32_t command);
-    // The device's next answer to the command (the last one repeats), with its values
-    // brought in when it answered; records it on the dialog entry at `at`.
+    // Assigns response_code and device_status from the status bytes of an answer.
+    void bringInStatus(const std::vector<std::uint8_t>& status);
+    // The device's answer to one send builtin, from `answers` (the last one repeats),
+    // retried while unanswered as the no-device handling says.
+    template <class Answer>
+    Answer nextAnswer(std::deque<Answer>& answers) const;
+    // The device's answer to the command, with its values brought in when it answered;
+    // records it on the dialog entry at `at`.
     MethodScript::SendAnswer answer(std::int32_t command, std::size_t at);
+    // The device did not answer the builtin logged at `at`: a communication failure.
+    void unanswered(std::size_t at);
 
     std::shared_ptr<SessionState> state_;
     bool topLevel_;
+    // The action set by SetNoDeviceHandling; none: the runtime's default, abort.
+    std::optional<std::int32_t> noDeviceHandling_;
 };
 
 }  // namespace rt
