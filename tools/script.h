@@ -38,8 +38,24 @@ struct Script {
 // No script section nests deeper than this (more_status: object, list, answer, bytes).
 inline constexpr int MaxScriptDepth = 8;
 
+// The most a script file may hold (4 MiB): ten times what the largest real script needs
+// (a few hundred kilobytes), and small enough that any script within it, a list of two
+// million numbers say, is read and checked in a fraction of a second.
+inline constexpr std::size_t MaxScriptBytes = std::size_t{4} << 20;
+
+// Why a script file could not be read ("No such file or directory").
+struct ScriptFileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the script file at `path`, whatever it is (regular file, pipe, device): throws
+// ScriptFileError when it cannot be opened or read, or as soon as it holds more than
+// MaxScriptBytes.
+std::string ReadScriptFile(const std::string& path);
+
 // Reads a script from its JSON text; throws ScriptError on anything the README does not
-// describe.
+// describe. Reading takes time linear in the text's length (n log n in the keys of one
+// object).
 Script ReadScript(std::string_view text);
 
 // Sets up the session for a run: registers the stand-in collections and arrays, sets the
