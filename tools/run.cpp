@@ -160,7 +160,7 @@ int RunScript(Host& host, std::string_view method, const std::string& scriptName
     if (host.traceOutput) {
         PrintTrace();
     } else {
-        PrintDialog(std::cout, {session.dialog(), std::string(method), script.deviceStatusGiven, script.method.abortAfterStep,
+        PrintDialog(std::cout, {session.dialog(), std::string(method), script.deviceStatusGiven, session.script().abortAfterStep,
                      session.diagnostics(), session.diagnosticPositions(), reportedBefore});
     }
     const std::string reason = FAILED(h) ? failureReason(session, h) : "";

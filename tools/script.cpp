@@ -321,8 +321,14 @@ void release(Json& value) {
 class TreeBuilder {
 public:
     Json root;
-    TreeBuilder() { open_.reserve(MaxScriptDepth); }
-    ~TreeBuilder() { release(root); }  // what was built of a refused text
+    TreeBuilder() : open_(MaxScriptDepth) {}
+    ~TreeBuilder() {  // what was built of a refused text
+        release(root);
+        for (Open& level : open_) {
+            for (Json& element : level.elements) release(element);
+            for (auto& member : level.members) release(member.second);
+        }
+    }
 
     bool null() { return add(nullptr); }
     bool boolean(bool value) { return add(value); }
@@ -338,25 +344,27 @@ public:
     bool binary(Json::binary_t& value) { return add(Json::binary(std::move(value))); }
     bool start_object(std::size_t) { return open(Json::object()); }
     bool key(std::string& key) {
-        open_.back().members.emplace_back(std::move(key), nullptr);
+        innermost().members.emplace_back(std::move(key), nullptr);
         return true;
     }
     bool end_object() {
-        Open& object = open_.back();
+        Open& object = innermost();
         auto& members = object.value->get_ref<Json::object_t&>();
         members.reserve(object.members.size());
         for (auto& [key, value] : object.members) members.emplace_back(std::move(key), std::move(value));
+        object.members.clear();
+        --depth_;
         refuseKeysTwice(members);
-        open_.pop_back();
         return true;
     }
     bool start_array(std::size_t) { return open(Json::array()); }
     bool end_array() {
-        Open& list = open_.back();
+        Open& list = innermost();
         auto& elements = list.value->get_ref<Json::array_t&>();
         elements.reserve(list.elements.size());
         std::move(list.elements.begin(), list.elements.end(), std::back_inserter(elements));
-        open_.pop_back();
+        list.elements.clear();
+        --depth_;
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
@@ -366,7 +374,8 @@ public:
 private:
     // A container being filled. Its contents are gathered apart and moved in when it closes,
     // in one block of the right size: a growing list would move its elements each time it
-    // grows, and an order-keeping object would look each key up.
+    // grows, and an order-keeping object would look each key up. The gathering room of each
+    // level is kept for the next container at that level.
     struct Open {
         Json* value;
         std::vector<std::pair<std::string, Json>> members;  // an object's
@@ -376,8 +385,8 @@ private:
     // Puts the value where the text has it: the root, the next element, or the member of
     // the key just read.
     Json* place(Json&& value) {
-        if (open_.empty()) return &(root = std::move(value));
-        Open& parent = open_.back();
+        if (depth_ == 0) return &(root = std::move(value));
+        Open& parent = innermost();
         if (parent.value->is_array()) return &parent.elements.emplace_back(std::move(value));
         return &(parent.members.back().second = std::move(value));
     }
@@ -386,10 +395,11 @@ private:
         return true;
     }
     bool open(Json&& container) {
-        if (open_.size() >= MaxScriptDepth)
+        if (depth_ >= MaxScriptDepth)
             throw ScriptError("nested deeper than " + std::to_string(MaxScriptDepth) +
                               " levels: no script section nests deeper than 4");
-        open_.push_back({place(std::move(container)), {}, {}});
+        Json* opened = place(std::move(container));
+        open_[depth_++].value = opened;
         return true;
     }
 
@@ -405,7 +415,7 @@ private:
     // Where the next value goes, written as the section readers write it: `sends["40"][1]`.
     std::string here() const {
         std::string path = "the script";
-        for (std::size_t level = 0; level < open_.size(); ++level) {
+        for (std::size_t level = 0; level < depth_; ++level) {
             const Open& o = open_[level];
             if (o.value->is_array())
                 path = elementPath(path, o.elements.size());
@@ -415,10 +425,12 @@ private:
         return path;
     }
 
-    // Containers being filled, outermost first (room for all is reserved: their contents
-    // must not move). A container stays where it is while it is open: only the innermost
-    // open container grows.
+    Open& innermost() { return open_[depth_ - 1]; }
+
+    // The containers being filled, outermost first: the first depth_ levels. A container
+    // stays where it is while it is open: only the innermost open container grows.
     std::vector<Open> open_;
+    std::size_t depth_ = 0;
 };
 
 // A parsed script, emptied from its leaves up when it goes (see release).
@@ -490,7 +502,7 @@ Script ReadScript(std::string_view text) {
     return script;
 }
 
-void ApplyScript(rt::Session& session, const Script& script) {
+void ApplyScript(rt::Session& session, Script& script) {
     // Checked first, so that a refused script changes nothing.
     for (const auto& v : script.variables)
         if (!session.item(hart::ItemKindVariable, v.first))
@@ -504,7 +516,7 @@ void ApplyScript(rt::Session& session, const Script& script) {
     for (const auto& v : script.variables) session.setValue(v.first, v.second);
     // The session keeps its own step limit.
     const int maxSteps = session.script().maxSteps;
-    session.script() = script.method;
+    session.script() = std::move(script.method);
     session.script().maxSteps = maxSteps;
     for (const auto& v : script.varIds) session.script().varIds[rt::u16(v.first)] = v.second;
 }

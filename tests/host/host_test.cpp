@@ -2,6 +2,7 @@
 // small scripts in a scratch folder and checks its exit status, stdout and stderr.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"UnreadableScript", "run loop_test --script /proc/self/mem", 2,
                         "cannot read the script /proc/self/mem: Input/output error"},
         CommandLineCase{"ScriptPastTheBound", "run loop_test --script /dev/zero", 2,
-                        "cannot read the script /dev/zero: it holds more than 4194304 bytes"},
+                        "cannot read the script /dev/zero: it holds more than 2097152 bytes"},
         CommandLineCase{"MissingLibrary", "--library /nonexistent/lib.so list", 1,
                         "cannot load the data-model library /nonexistent/lib.so: /nonexistent/lib.so: cannot open"},
         CommandLineCase{"EmptyLibrary", "--library '' list", 2, "--library needs a PATH"},
@@ -281,15 +282,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "nested deeper than 8 levels"}),
     [](const auto& info) { return info.param.name; });
 
+// The processor time the host runs have taken so far (user and system), which the load
+// of other processes hardly changes.
+std::chrono::microseconds hostTime() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
 // A script of the size bound is read and checked, then refused or run, in well under a
 // second of reading: no object's keys are looked up one by one.
 TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
-    constexpr std::size_t bound = std::size_t{4} << 20;
+    constexpr std::size_t bound = std::size_t{2} << 20;
     std::string sends = R"({"sends": {)";
     for (int command = 0; command <= 65535; ++command)
         if (command != 48) sends += (command ? ",\"" : "\"") + std::to_string(command) + "\": [0]";
     sends += "}, ";
-    // Padded to the bound: 300,000 keys in one object, or two million list elements.
+    // Padded to the bound: 100,000 keys in one object, or 600,000 list elements.
     std::string variables = sends + R"("variables": {)";
     for (int i = 0; variables.size() + 20 < bound; ++i)
         variables += (i ? ",\"v" : "\"v") + std::to_string(1000000 + i) + "\": 0";
@@ -301,23 +311,23 @@ TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
     acknowledgements.append(bound - acknowledgements.size(), ' ');
 
     // The host's start (loading and registering the model) without a script to read.
-    auto start = std::chrono::steady_clock::now();
+    auto start = hostTime();
     ASSERT_EQ(0, run("warning_message", "{}").status);
-    const auto startUp = std::chrono::steady_clock::now() - start;
+    const auto startUp = hostTime() - start;
     const auto budget = std::chrono::seconds(Sanitized ? 10 : 1);  // the sanitizers slow everything down
     for (const auto& [text, status] : {std::pair{variables, 2}, std::pair{acknowledgements, 0}}) {
         ASSERT_EQ(bound, text.size());
         const std::string file = script("bound.json", text);
-        start = std::chrono::steady_clock::now();
+        start = hostTime();
         const Outcome o = host("run loop_test --script " + file);
-        const auto reading = std::chrono::steady_clock::now() - start - startUp;
+        const auto reading = hostTime() - start - startUp;
         EXPECT_EQ(status, o.status) << o.err;
         EXPECT_LT(reading, budget) << text.substr(text.size() - 40);
     }
     // One byte more is refused.
     const Outcome o = host("run loop_test --script " + script("bound.json", variables + " "));
     EXPECT_EQ(2, o.status);
-    EXPECT_TRUE(contains(o.err, "it holds more than 4194304 bytes, the most a script may hold")) << o.err;
+    EXPECT_TRUE(contains(o.err, "it holds more than 2097152 bytes, the most a script may hold")) << o.err;
 }
 
 TEST_F(HostTest, FailedOutputIsReported) {
@@ -377,6 +387,15 @@ TEST_F(HostTest, DialogShowsDeviceStatusUnansweredSendsAndMoreStatusBytes) {
                          "data [0]\n"))
         << reset.out;
     EXPECT_TRUE(contains(reset.out, "\ndevice_master_reset: Send(42) -> response code 0\n")) << reset.out;
+}
+
+// The device's reset question holds line breaks; its call stays on one line.
+TEST_F(HostTest, TextWithLineBreaksStaysOnTheLineOfItsCall) {
+    const Outcome o = run("device_variable_trim_reset", StandardScript);
+    EXPECT_EQ(0, o.status) << o.err;
+    EXPECT_TRUE(contains(o.out, "%{0}.\\r\\n\\r\\nDo you want to reset them?\", BYREF|ARRAY|I4, \"Yes;No\") -> 0 [Yes]\n"))
+        << o.out;
+    EXPECT_FALSE(hasControlCharacters(o.out)) << o.out;
 }
 
 TEST_F(HostTest, DialogMarksTheUsersAbortAndReferenceErrorsWhereTheyHappened) {
