@@ -60,7 +60,7 @@ private:
     int error_ = 0;
 };
 
-// Checks the command line; the command named, with its arguments, or a usage status.
+// The command line as read: the library, whether to trace, the command and its arguments.
 struct CommandLine {
     std::string library = ORVEL_DATAMODEL_LIBRARY;
     bool trace = false;
@@ -68,7 +68,9 @@ struct CommandLine {
     host::Args args;
 };
 
-std::optional<int> read(int argc, char** argv, CommandLine& line) {
+// Reads the options and the command's name into `line`; a usage status when they are wrong.
+// The command checks its own arguments before it loads the library.
+std::optional<int> readCommandLine(int argc, char** argv, CommandLine& line) {
     int i = 1;
     for (; i < argc && std::string_view(argv[i]).starts_with("--"); ++i) {
         const std::string_view option = argv[i];
@@ -103,7 +105,7 @@ int main(int argc, char** argv) {
     CheckedOutput output;
     std::cout.rdbuf(&output);
     CommandLine line;
-    if (const auto refused = read(argc, argv, line)) return *refused;
+    if (const auto refused = readCommandLine(argc, argv, line)) return *refused;
 
     std::optional<host::Host> loaded;
     const host::LoadHost load = [&line, &loaded]() -> host::Host* {

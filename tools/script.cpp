@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -39,7 +41,7 @@ std::string elementPath(const std::string& path, std::size_t index) {
 }
 
 // Where a value sits in the script, as a chain of steps from its section that is written
-// out (`sends["40"][1]`) only when a message needs it, so that reading a list of millions
+// out (`sends["40"][1]`) only when a message needs it, so that reading a long list
 // writes no path. A step refers to the one it was taken from, which must outlive it: a
 // step from a temporary does not compile.
 class Where {
@@ -298,7 +300,7 @@ std::string sectionNames() {
 
 // Empties a tree from its leaves up. The JSON tree's own destructor first moves the
 // elements of a container into a stack of its own (a guard against deep nesting, which
-// MaxScriptDepth rules out here): for a list of millions, a second copy of it.
+// MaxScriptDepth rules out here): for a long list, a second copy of it.
 void release(Json& value) {
     if (value.is_array()) {
         auto& elements = value.get_ref<Json::array_t&>();

@@ -292,7 +292,7 @@ std::chrono::microseconds hostTime() {
 }
 
 // A script of the size bound is read and checked, then refused or run, in well under a
-// second of reading: no object's keys are looked up one by one.
+// second of processor time: no object's keys are looked up one by one.
 TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
     constexpr std::size_t bound = std::size_t{2} << 20;
     std::string sends = R"({"sends": {)";
@@ -314,7 +314,10 @@ TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
     auto start = hostTime();
     ASSERT_EQ(0, run("warning_message", "{}").status);
     const auto startUp = hostTime() - start;
-    const auto budget = std::chrono::seconds(Sanitized ? 10 : 1);  // the sanitizers slow everything down
+    // About 0.4 s on an idle machine; the budget leaves room for the load of the tests run
+    // beside this one (and for the sanitizers) and still catches a look-up of each key one
+    // by one, which takes tens of seconds at this size.
+    const auto budget = std::chrono::seconds(Sanitized ? 20 : 2);
     for (const auto& [text, status] : {std::pair{variables, 2}, std::pair{acknowledgements, 0}}) {
         ASSERT_EQ(bound, text.size());
         const std::string file = script("bound.json", text);
