@@ -23,13 +23,15 @@ std::string KindName(std::int32_t kind) {
     }
 }
 
-int List(Host& host, const Args& args) {
+int List(const Args& args, const LoadHost& load) {
     if (!args.empty()) return UsageError("list takes no arguments, not '" + Shortened(args[0]) + "'", "usage: list");
+    Host* host = load();
+    if (!host) return ExitFailedCall;
     std::size_t position = 0;
-    for (const auto& handle : host.session().items()->handles) {
+    for (const auto& handle : host->session().items()->handles) {
         const auto ref = handle->reference();
-        std::cout << ++position << "\t" << rt::utf8(rt::RefName(ref.get())) << "\t" << KindName(rt::RefKind(ref.get()))
-                  << "\n";
+        std::cout << ++position << "\t" << Visible(rt::utf8(rt::RefName(ref.get()))) << "\t"
+                  << KindName(rt::RefKind(ref.get())) << "\n";
     }
     return ExitOk;
 }
@@ -44,7 +46,7 @@ HRESULT describeOne(Host& host, const ComPtr<rt::ItemHandleObject>& handle) {
     rt::trace().clear();
     const HRESULT h = host.session().describe(rt::RefKind(ref.get()), name);
     if (host.traceOutput) {
-        for (const std::string& line : rt::trace().lines()) std::cout << line << "\n";
+        PrintTrace();
     } else {
         nlohmann::ordered_json out = rt::ToJson(handle->item.get());
         nlohmann::ordered_json diagnostics = nlohmann::ordered_json::array();
@@ -58,22 +60,24 @@ HRESULT describeOne(Host& host, const ComPtr<rt::ItemHandleObject>& handle) {
     return h;
 }
 
-int Describe(Host& host, const Args& args) {
+int Describe(const Args& args, const LoadHost& load) {
     static const std::string usage = "usage: describe NAME|--all";
     if (args.empty()) return UsageError("describe needs an item name or --all", usage);
     if (args.size() > 1) return UsageError("unexpected argument '" + Shortened(args[1]) + "' after " + Shortened(args[0]), usage);
+    Host* host = load();
+    if (!host) return ExitFailedCall;
     if (args[0] == "--all") {
         bool failed = false;
-        const auto handles = host.session().items()->handles;  // describing may not change them
-        for (const auto& handle : handles) failed |= FAILED(describeOne(host, handle));
+        const auto handles = host->session().items()->handles;  // describing may not change them
+        for (const auto& handle : handles) failed |= FAILED(describeOne(*host, handle));
         return failed ? ExitFailedCall : ExitOk;
     }
-    const auto handle = host.find(args[0]);
+    const auto handle = host->find(args[0]);
     if (!handle) {
         Complain("no item named '" + Shortened(args[0]) + "' is registered");
         return ExitUsage;
     }
-    return FAILED(describeOne(host, handle)) ? ExitFailedCall : ExitOk;
+    return FAILED(describeOne(*host, handle)) ? ExitFailedCall : ExitOk;
 }
 
 const HostCommand listCommand{"list", "list                 every registered item: position, name, kind", &List,

@@ -19,6 +19,33 @@ std::vector<const HostCommand*>& commandTable() {
     return table;
 }
 
+// The length of the valid UTF-8 sequence that `text` begins with; 0 when it begins with
+// none (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
+std::size_t utf8Length(std::string_view text) {
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    return length;
+}
+
 }  // namespace
 
 HostCommand::HostCommand(const char* name, const char* usage, CommandFn fn, bool traces)
@@ -30,7 +57,40 @@ const std::vector<const HostCommand*>& Commands() { return commandTable(); }
 
 std::string HresultText(HRESULT h) { return rt::hex(h); }
 
-void Complain(const std::string& message) { std::cerr << "orvel_host: " << message << "\n"; }
+std::string Visible(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    const auto escape = [&shown](unsigned char byte) {
+        static constexpr char hex[] = "0123456789abcdef";
+        shown += "\\x";
+        shown += hex[byte >> 4];
+        shown += hex[byte & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = utf8Length(text.substr(i));
+        if (length == 0) {
+            escape(byte);
+        } else if (byte == '\r' || byte == '\n' || byte == '\t') {
+            shown += byte == '\r' ? "\\r" : byte == '\n' ? "\\n" : "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            escape(byte);
+        } else if (byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {  // U+0080..U+009F
+            escape(byte);
+            escape(static_cast<unsigned char>(text[i + 1]));
+        } else {
+            shown += text.substr(i, length);
+        }
+        i += length == 0 ? 1 : length;
+    }
+    return shown;
+}
+
+void PrintTrace() {
+    for (const std::string& line : rt::trace().lines()) std::cout << Visible(line) << "\n";
+}
+
+void Complain(const std::string& message) { std::cerr << "orvel_host: " << Visible(message) << "\n"; }
 
 int UsageError(const std::string& message, const std::string& usage) {
     Complain(message);

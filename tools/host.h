@@ -3,12 +3,13 @@
 //
 //     static const HostCommand runCommand{"run", "run METHOD --script FILE", &RunMethod, true};
 //
-// and main() finds it by name.
+// and main() finds it by name. The command checks its arguments, then loads the library.
 #pragma once
 
 #include "platform/com.h"
 #include "runtime/runtime.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -51,8 +52,12 @@ private:
 };
 
 using Args = std::vector<std::string>;
+// Loads the data-model library; null when it could not be loaded or registered (the
+// reason is on stderr). A command checks its arguments before it loads, so that a bad
+// command line is refused whatever the library.
+using LoadHost = std::function<Host*()>;
 // Runs a command; the result is the process's exit status.
-using CommandFn = int (*)(Host& host, const Args& args);
+using CommandFn = int (*)(const Args& args, const LoadHost& load);
 
 struct HostCommand {
     HostCommand(const char* name, const char* usage, CommandFn fn, bool traces);
@@ -65,12 +70,20 @@ const std::vector<const HostCommand*>& Commands();
 
 // Exit statuses.
 constexpr int ExitOk = 0;
-constexpr int ExitFailedCall = 1;   // an operation returned a failure HRESULT
+constexpr int ExitFailedCall = 1;   // an operation returned a failure HRESULT, or the output failed
 constexpr int ExitUsage = 2;        // bad command line, unknown item name or bad script
 
 // "0x80004005"
 std::string HresultText(HRESULT h);
-// Prints "orvel_host: <message>" on stderr.
+// `text` as one line of a terminal shows it: control characters written as \r, \n, \t
+// or \xNN (C1 controls as the \xC2\xNN of their UTF-8 form) and every byte that is not
+// part of valid UTF-8 as \xNN; everything else, backslashes included, unchanged. Every
+// line the host prints passes through it, so that a text can neither break a line nor
+// reach the terminal as a control sequence.
+std::string Visible(std::string_view text);
+// Prints the runtime calls recorded since the trace was last cleared, one a line (Visible).
+void PrintTrace();
+// Prints "orvel_host: <message>" (Visible) on stderr.
 void Complain(const std::string& message);
 // Complains about the command line with the usage line that applies; returns ExitUsage.
 int UsageError(const std::string& message, const std::string& usage);

@@ -75,17 +75,6 @@ std::string failureReason(const rt::Session& session, HRESULT h) {
     return "";
 }
 
-// What the dialog shows of one run.
-struct DialogView {
-    const rt::Dialog& dialog;
-    std::string method;                        // the method run
-    const std::set<std::int32_t>& deviceStatusGiven;  // commands whose answers gave one
-    int abortAfterStep;
-    const std::vector<std::u16string>& messages;      // the reference errors...
-    const std::vector<std::size_t>& positions;        // ...and where in the dialog they came
-    std::size_t firstMessage;                          // the first one reported during the run
-};
-
 // The device status of a send, when the script gave one for its command.
 std::string deviceStatus(const DialogView& view, const rt::DialogEntry& e) {
     const auto command = numberIn(e.args.empty() ? "" : e.args[0]);
@@ -112,6 +101,7 @@ std::string dialogLine(const DialogView& view, const rt::DialogEntry& e) {
         return head + " (response code " + std::to_string(e.status[0]) + deviceStatus(view, e) + ")";
     }
     if (moreStatus) {
+        if (e.noAnswer) return head + " -> no answer";
         const int code = e.status.empty() ? 0 : e.status[0];
         return head + " -> response code " + std::to_string(code) + ", status " + bytesText(e.status) + ", data " +
                bytesText(e.data);
@@ -120,31 +110,32 @@ std::string dialogLine(const DialogView& view, const rt::DialogEntry& e) {
     return head;
 }
 
-void printDialog(const DialogView& view) {
+}  // namespace
+
+void PrintDialog(std::ostream& out, const DialogView& view) {
     std::size_t message = view.firstMessage;
     // The reference errors reported before the builtin at `position`.
-    const auto printMessages = [&view, &message](std::size_t position) {
+    const auto printMessages = [&out, &view, &message](std::size_t position) {
         for (; message < view.messages.size() && view.positions.at(message) <= position; ++message)
-            std::cout << "reference error: " << rt::utf8(view.messages[message]) << "\n";
+            out << "reference error: " << Visible(rt::utf8(view.messages[message])) << "\n";
     };
     std::string current = view.method;
     for (std::size_t i = 0; i < view.dialog.entries.size(); ++i) {
         const auto& e = view.dialog.entries[i];
         if (e.method != current) {
             current = e.method;
-            std::cout << (current == view.method ? "--- back in " : "--- abort method ") << current << "\n";
+            out << (current == view.method ? "--- back in " : "--- abort method ") << Visible(current) << "\n";
         }
         printMessages(i);
         // Dictionary look-ups and published locals are no part of what the user sees
         // (dictionary look-ups still count as steps).
-        if (e.builtin != "GetDictionaryString" && e.builtin != "PublishLocals") std::cout << dialogLine(view, e) << "\n";
+        if (e.builtin != "GetDictionaryString" && e.builtin != "PublishLocals") out << Visible(dialogLine(view, e)) << "\n";
+        if (e.noAnswer) out << "--- no answer: the runtime aborts the method (communication failure)\n";
         if (e.userAbort)
-            std::cout << "--- the user cancels here, after step " << view.abortAfterStep << " (abort_after_step)\n";
+            out << "--- the user cancels here, after step " << view.abortAfterStep << " (abort_after_step)\n";
     }
     printMessages(view.dialog.entries.size());
 }
-
-}  // namespace
 
 int RunScript(Host& host, std::string_view method, const std::string& scriptName, std::string_view scriptText,
               bool inAbort) {
@@ -167,13 +158,13 @@ int RunScript(Host& host, std::string_view method, const std::string& scriptName
     const std::size_t reportedBefore = session.diagnostics().size();
     const HRESULT h = session.run(rt::u16(method), inAbort || script.inAbort);
     if (host.traceOutput) {
-        for (const std::string& line : rt::trace().lines()) std::cout << line << "\n";
+        PrintTrace();
     } else {
-        printDialog({session.dialog(), std::string(method), script.deviceStatusGiven, script.method.abortAfterStep,
+        PrintDialog(std::cout, {session.dialog(), std::string(method), script.deviceStatusGiven, session.script().abortAfterStep,
                      session.diagnostics(), session.diagnosticPositions(), reportedBefore});
     }
     const std::string reason = FAILED(h) ? failureReason(session, h) : "";
-    std::cout << "result: " << HresultText(h) << (reason.empty() ? "" : " (" + reason + ")") << "\n";
+    std::cout << Visible("result: " + HresultText(h) + (reason.empty() ? "" : " (" + reason + ")")) << "\n";
     if (FAILED(h))
         Complain("running " + std::string(method) + " failed with " + HresultText(h) +
                  (reason.empty() ? "" : ": " + reason));

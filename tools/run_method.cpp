@@ -4,19 +4,13 @@
 #include "run.h"
 #include "script.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace host {
 
 namespace {
 
 constexpr const char* RunUsage = "usage: run METHOD --script FILE [--in-abort]";
 
-int RunMethod(Host& host, const Args& args) {
+int RunMethod(const Args& args, const LoadHost& load) {
     std::string method, scriptPath;
     bool inAbort = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -37,19 +31,16 @@ int RunMethod(Host& host, const Args& args) {
     }
     if (method.empty()) return UsageError("run needs a METHOD", RunUsage);
     if (scriptPath.empty()) return UsageError("run needs --script FILE", RunUsage);
-    std::error_code error;
-    if (std::filesystem::is_directory(scriptPath, error)) {
-        Complain("cannot read the script " + scriptPath + ": it is a folder");
-        return ExitUsage;
-    }
-    std::ifstream file(scriptPath, std::ios::binary);
     std::string text;
-    if (file) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (!file || file.bad()) {
-        Complain("cannot read the script " + scriptPath + ": " + std::strerror(errno));
+    try {
+        text = ReadScriptFile(scriptPath);
+    } catch (const ScriptFileError& e) {
+        Complain("cannot read the script " + scriptPath + ": " + e.what());
         return ExitUsage;
     }
-    return RunScript(host, method, scriptPath, text, inAbort);
+    Host* host = load();
+    if (!host) return ExitFailedCall;
+    return RunScript(*host, method, scriptPath, text, inAbort);
 }
 
 const HostCommand runCommand{"run", "run METHOD --script FILE [--in-abort]  runs a DD method against a script",

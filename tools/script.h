@@ -38,14 +38,31 @@ struct Script {
 // No script section nests deeper than this (more_status: object, list, answer, bytes).
 inline constexpr int MaxScriptDepth = 8;
 
+// The most a script file may hold (2 MiB): several times what the largest real script
+// needs (a few hundred kilobytes), and small enough that any script within it, a list of
+// a million numbers say, is read and checked in a fraction of a second.
+inline constexpr std::size_t MaxScriptBytes = std::size_t{2} << 20;
+
+// Why a script file could not be read ("No such file or directory").
+struct ScriptFileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the script file at `path`, whatever it is (regular file, pipe, device): throws
+// ScriptFileError when it cannot be opened or read, or as soon as it holds more than
+// MaxScriptBytes.
+std::string ReadScriptFile(const std::string& path);
+
 // Reads a script from its JSON text; throws ScriptError on anything the README does not
-// describe.
+// describe. Reading takes time linear in the text's length (n log n in the keys of one
+// object).
 Script ReadScript(std::string_view text);
 
 // Sets up the session for a run: registers the stand-in collections and arrays, sets the
-// variables' values and hands the answers to the method context. Throws ScriptError when
-// the script names a variable the session does not have.
-void ApplyScript(rt::Session& session, const Script& script);
+// variables' values and moves the answers (script.method) to the method context. Throws
+// ScriptError when the script names a variable the session does not have (then nothing
+// is set up).
+void ApplyScript(rt::Session& session, Script& script);
 
 // `text` cut to at most `max` bytes (on a UTF-8 character boundary), with "..." when cut.
 std::string Shortened(std::string_view text, std::size_t max = 60);

@@ -2,8 +2,11 @@
 // small scripts in a scratch folder and checks its exit status, stdout and stderr.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,17 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVEL_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ORVEL_SANITIZED)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
 
 struct Outcome {
     int status = -1;
@@ -68,16 +82,17 @@ protected:
         return file.string();
     }
 
-    // Runs the host with these arguments (shell words). A sanitizer's report is a failure
-    // whatever the exit status.
-    static Outcome host(const std::string& args) {
+    // Runs the host with these arguments (shell words), its output into `output` when one
+    // is given. A sanitizer's report is a failure whatever the exit status.
+    static Outcome host(const std::string& args, const std::string& output = "") {
         const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-        const std::string command =
-            std::string(ORVEL_HOST) + " " + args + " >" + out.string() + " 2>" + err.string() + " </dev/null";
+        const std::string command = std::string(ORVEL_HOST) + " " + args + " >" +
+                                    (output.empty() ? out.string() : output) + " 2>" + err.string() + " </dev/null";
+        fs::remove(out);
         const int raw = std::system(command.c_str());
         Outcome o;
         o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-        o.out = contents(out);
+        o.out = fs::exists(out) ? contents(out) : "";
         o.err = contents(err);
         EXPECT_EQ(std::string::npos, o.err.find("Sanitizer")) << o.err;
         EXPECT_EQ(std::string::npos, o.err.find("runtime error:")) << o.err;
@@ -124,10 +139,15 @@ void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.args; }
 
 class CommandLine : public HostTest, public ::testing::WithParamInterface<CommandLineCase> {};
 
+bool hasControlCharacters(const std::string& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](char c) { return (c != '\n' && (c & 0xE0) == 0) || c == 0x7F; });
+}
+
 TEST_P(CommandLine, NamesWhatIsWrong) {
     const Outcome o = host(GetParam().args);
     EXPECT_EQ(GetParam().status, o.status) << o.err;
     EXPECT_TRUE(contains(o.err, GetParam().message)) << o.err;
+    EXPECT_FALSE(hasControlCharacters(o.err)) << o.err;
     EXPECT_EQ("", o.out);
 }
 
@@ -151,8 +171,25 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"RunTwoMethods", "run loop_test other --script x", 2, "unexpected argument 'other'"},
         CommandLineCase{"MissingScript", "run loop_test --script /nonexistent/script.json", 2,
                         "cannot read the script /nonexistent/script.json: No such file or directory"},
+        CommandLineCase{"UnreadableScript", "run loop_test --script /proc/self/mem", 2,
+                        "cannot read the script /proc/self/mem: Input/output error"},
+        CommandLineCase{"ScriptPastTheBound", "run loop_test --script /dev/zero", 2,
+                        "cannot read the script /dev/zero: it holds more than 2097152 bytes"},
         CommandLineCase{"MissingLibrary", "--library /nonexistent/lib.so list", 1,
-                        "cannot load the data-model library /nonexistent/lib.so: /nonexistent/lib.so: cannot open"}),
+                        "cannot load the data-model library /nonexistent/lib.so: /nonexistent/lib.so: cannot open"},
+        CommandLineCase{"EmptyLibrary", "--library '' list", 2, "--library needs a PATH"},
+        // The command line is checked before the library is loaded.
+        CommandLineCase{"UsageErrorWithMissingLibrary", "--library /nonexistent/lib.so list extra", 2,
+                        "list takes no arguments, not 'extra'"},
+        CommandLineCase{"ScriptErrorWithMissingLibrary", "--library /nonexistent/lib.so run m --script /nonexistent", 2,
+                        "cannot read the script /nonexistent: No such file or directory"},
+        // Names echoed with their control characters and bytes that are not UTF-8 shown.
+        CommandLineCase{"CommandWithEscape", R"sh("$(printf 'frob\033[2J')")sh", 2, "unknown command 'frob\\x1b[2J'"},
+        CommandLineCase{"OptionWithEscape", R"sh("$(printf '%s\033' --bogus)" list)sh", 2, "unknown option '--bogus\\x1b'"},
+        CommandLineCase{"ItemNameOfTwoLines", R"sh(describe "$(printf 'read_pv\r\nx\377')")sh", 2,
+                        "no item named 'read_pv\\r\\nx\\xff' is registered"},
+        CommandLineCase{"MethodNameWithEscape", R"sh(run "$(printf 'm\033')" --script /dev/null)sh", 2,
+                        "no method named 'm\\x1b' is registered"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(HostTest, ListsEveryItemWithItsKindByName) {
@@ -219,6 +256,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"MoreStatusUnknownKey", R"({"more_status": [{"stauts": [0]}]})",
                   R"(more_status[0] has the key "stauts")"},
         BadScript{"ArrayIndexNotDecimal", R"({"arrays": {"a": {"0x1": "c"}}})", R"(arrays["a"] has the key "0x1")"},
+        BadScript{"ArrayIndexMinusZero", R"({"arrays": {"a": {"0": "c", "-0": "d"}}})",
+                  R"(arrays["a"] has the key "-0": expected an element index)"},
+        BadScript{"VariableBeyond64Bits", R"({"variables": {"loop_current": 18446744073709551616}})",
+                  R"(variables["loop_current"] is 18446744073709551616: expected an integer)"},
+        BadScript{"ValueBeyond64Bits", R"({"values": [0, 99999999999999999999]})",
+                  "values[1] is 99999999999999999999: expected an integer"},
+        BadScript{"NegativeBeyond64Bits", R"({"values": [-9223372036854775809]})",
+                  "values[0] is -9223372036854775809: expected an integer"},
+        BadScript{"NulByte", std::string(R"({"choices": [6]})") + '\0' + "garbage",
+                  "the script holds a NUL byte (byte 16): expected JSON text"},
+        BadScript{"SendsOfCommand48", R"({"sends": {"48": [0]}})",
+                  R"(sends has the key "48": expected a command other than 48, whose answers (GetMoreStatus) go in )"
+                  "more_status"},
+        BadScript{"MoreStatusNeitherAnswerNorNull", R"({"more_status": [null, 0]})",
+                  R"(more_status[1] is 0: expected {"status": [bytes], "data": [bytes]} or null (no answer))"},
         BadScript{"VarIdBeyond16Bits", R"({"var_ids": {"loop_current": 32768}})",
                   R"(var_ids["loop_current"] is 32768)"},
         BadScript{"AbortStepNegative", R"({"abort_after_step": -1})", "abort_after_step is -1: expected"},
@@ -229,6 +281,66 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"collections": {"c": )" + std::string(100000, '[') + std::string(100000, ']') + "}}",
                   "nested deeper than 8 levels"}),
     [](const auto& info) { return info.param.name; });
+
+// The processor time the host runs have taken so far (user and system), which the load
+// of other processes hardly changes.
+std::chrono::microseconds hostTime() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// A script of the size bound is read and checked, then refused or run, in well under a
+// second of processor time: no object's keys are looked up one by one.
+TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
+    constexpr std::size_t bound = std::size_t{2} << 20;
+    std::string sends = R"({"sends": {)";
+    for (int command = 0; command <= 65535; ++command)
+        if (command != 48) sends += (command ? ",\"" : "\"") + std::to_string(command) + "\": [0]";
+    sends += "}, ";
+    // Padded to the bound: 100,000 keys in one object, or 600,000 list elements.
+    std::string variables = sends + R"("variables": {)";
+    for (int i = 0; variables.size() + 20 < bound; ++i)
+        variables += (i ? ",\"v" : "\"v") + std::to_string(1000000 + i) + "\": 0";
+    variables += "}}";
+    variables.append(bound - variables.size(), ' ');
+    std::string acknowledgements = sends + R"("choices": [0, 6], "acknowledgements": [0)";
+    while (acknowledgements.size() + 4 < bound) acknowledgements += ",0";
+    acknowledgements += "]}";
+    acknowledgements.append(bound - acknowledgements.size(), ' ');
+
+    // The host's start (loading and registering the model) without a script to read.
+    auto start = hostTime();
+    ASSERT_EQ(0, run("warning_message", "{}").status);
+    const auto startUp = hostTime() - start;
+    // About 0.4 s on an idle machine; the budget leaves room for the load of the tests run
+    // beside this one (and for the sanitizers) and still catches a look-up of each key one
+    // by one, which takes tens of seconds at this size.
+    const auto budget = std::chrono::seconds(Sanitized ? 20 : 2);
+    for (const auto& [text, status] : {std::pair{variables, 2}, std::pair{acknowledgements, 0}}) {
+        ASSERT_EQ(bound, text.size());
+        const std::string file = script("bound.json", text);
+        start = hostTime();
+        const Outcome o = host("run loop_test --script " + file);
+        const auto reading = hostTime() - start - startUp;
+        EXPECT_EQ(status, o.status) << o.err;
+        EXPECT_LT(reading, budget) << text.substr(text.size() - 40);
+    }
+    // One byte more is refused.
+    const Outcome o = host("run loop_test --script " + script("bound.json", variables + " "));
+    EXPECT_EQ(2, o.status);
+    EXPECT_TRUE(contains(o.err, "it holds more than 2097152 bytes, the most a script may hold")) << o.err;
+}
+
+TEST_F(HostTest, FailedOutputIsReported) {
+    for (const std::string& args :
+         {std::string("list"), std::string("describe --all"), "run loop_test --script " + script("s.json", StandardScript)}) {
+        const Outcome o = host(args, "/dev/full");
+        EXPECT_EQ(1, o.status) << args;
+        EXPECT_EQ("orvel_host: cannot write the output: No space left on device\n", o.err) << args;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Runs
@@ -278,6 +390,15 @@ TEST_F(HostTest, DialogShowsDeviceStatusUnansweredSendsAndMoreStatusBytes) {
                          "data [0]\n"))
         << reset.out;
     EXPECT_TRUE(contains(reset.out, "\ndevice_master_reset: Send(42) -> response code 0\n")) << reset.out;
+}
+
+// The device's reset question holds line breaks; its call stays on one line.
+TEST_F(HostTest, TextWithLineBreaksStaysOnTheLineOfItsCall) {
+    const Outcome o = run("device_variable_trim_reset", StandardScript);
+    EXPECT_EQ(0, o.status) << o.err;
+    EXPECT_TRUE(contains(o.out, "%{0}.\\r\\n\\r\\nDo you want to reset them?\", BYREF|ARRAY|I4, \"Yes;No\") -> 0 [Yes]\n"))
+        << o.out;
+    EXPECT_FALSE(hasControlCharacters(o.out)) << o.out;
 }
 
 TEST_F(HostTest, DialogMarksTheUsersAbortAndReferenceErrorsWhereTheyHappened) {
