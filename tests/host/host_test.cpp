@@ -392,6 +392,26 @@ TEST_F(HostTest, DialogShowsDeviceStatusUnansweredSendsAndMoreStatusBytes) {
     EXPECT_TRUE(contains(reset.out, "\ndevice_master_reset: Send(42) -> response code 0\n")) << reset.out;
 }
 
+// A send or additional-status read that the device does not answer aborts the method: the
+// dialog marks it on the next line, and the method's abort methods follow.
+TEST_F(HostTest, UnansweredSendAbortsTheMethodThroughItsAbortMethods) {
+    const std::string marker = "--- no answer: the runtime aborts the method (communication failure)\n";
+    const Outcome send = run("loop_test", R"({"choices": [0, 6], "sends": {"40": [null, 0]}})");
+    EXPECT_EQ(0, send.status) << send.err;
+    EXPECT_TRUE(contains(send.out, "loop_test: Send(40) -> no answer\n" + marker +
+                                       "--- abort method return_to_normal\n"))
+        << send.out;
+    EXPECT_FALSE(contains(send.out, "Choose analog output level\", I2:0, \"4mA;8mA;12mA;16mA;20mA;Other;End\") -> 6"))
+        << send.out;
+
+    const Outcome status = run("Self_Test_Method", R"({"more_status": [null]})");
+    EXPECT_EQ(0, status.status) << status.err;
+    EXPECT_TRUE(contains(status.out, "Self_Test_Method: GetMoreStatus() (command 48) -> no answer\n" + marker +
+                                         "result: 0x00000000\n"))
+        << status.out;
+    EXPECT_FALSE(contains(status.out, "Self test passed")) << status.out;
+}
+
 // The device's reset question holds line breaks; its call stays on one line.
 TEST_F(HostTest, TextWithLineBreaksStaysOnTheLineOfItsCall) {
     const Outcome o = run("device_variable_trim_reset", StandardScript);
