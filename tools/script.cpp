@@ -93,6 +93,10 @@ T integerOf(const Json& value, const Where& at, std::string_view expected) {
     return static_cast<T>(integerIn(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), at, expected));
 }
 
+std::uint8_t byteOf(const Json& value, const Where& at, std::string_view what) {
+    return integerOf<std::uint8_t>(value, at, std::string(what) + " 0..255");
+}
+
 // A decimal key in its one spelling ("40", "-1"): digits only, no leading zero, no "-0",
 // no spaces or suffix, so that no two keys name the same number.
 std::optional<std::int64_t> decimalKey(std::string_view key, bool signAllowed) {
@@ -213,11 +217,11 @@ void readSends(const Json& section, const Where& at, Script& script) {
                 queue.push_back({.answered = false});
             } else if (answer.is_array()) {
                 if (answer.size() != 2) refuse(answerAt, answer, answerForm);
-                queue.push_back({integerOf<std::uint8_t>(answer[0], answerAt.element(0), "a response code 0..255"),
-                                 integerOf<std::uint8_t>(answer[1], answerAt.element(1), "a device status 0..255")});
+                queue.push_back({byteOf(answer[0], answerAt.element(0), "a response code"),
+                                 byteOf(answer[1], answerAt.element(1), "a device status")});
                 script.deviceStatusGiven.insert(static_cast<std::int32_t>(*command));
             } else if (answer.is_number()) {
-                queue.push_back({integerOf<std::uint8_t>(answer, answerAt, "a response code 0..255"), 0});
+                queue.push_back({byteOf(answer, answerAt, "a response code"), 0});
             } else {
                 refuse(answerAt, answer, answerForm);
             }
@@ -228,7 +232,7 @@ void readSends(const Json& section, const Where& at, Script& script) {
 std::vector<std::uint8_t> bytesOf(const Json& list, const Where& at) {
     listOf(list, at, "a list of bytes");
     std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i < list.size(); ++i) bytes.push_back(integerOf<std::uint8_t>(list[i], at.element(i), "a byte 0..255"));
+    for (std::size_t i = 0; i < list.size(); ++i) bytes.push_back(byteOf(list[i], at.element(i), "a byte"));
     return bytes;
 }
 

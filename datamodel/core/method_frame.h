@@ -38,11 +38,10 @@ namespace dm {
 // The variable name a body uses, from then on in its statement, when a reference failed.
 inline constexpr std::u16string_view NothingName = u"!Nothing!";
 
-// What a send builtin (Send, SendCommand, SendCommandTrans, GetMoreStatus) returns when
-// the device answered with response code 0, and when it did not answer at all (the
-// runtime then reports the method as aborted); an error code gives another value.
-inline constexpr std::int32_t BuiltinSuccess = 0;
-inline constexpr std::int32_t BuiltinNoDevice = -3;
+// What a send builtin returns; a device that did not answer has the runtime report the
+// method as aborted too.
+using hart::BuiltinNoDevice;
+using hart::BuiltinSuccess;
 
 // An array index given by a variable: its DD name and the builtin that reads its value.
 struct IndexVariable {

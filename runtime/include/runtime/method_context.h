@@ -29,9 +29,9 @@ namespace rt {
 // (SetNoDeviceHandling) to HandlingRetry the runtime sends an unanswered command again,
 // taking the device's next answer, up to NoDeviceRetries times before it gives up as
 // above; HandlingIgnore returns BuiltinNoDevice without aborting.
-inline constexpr std::int32_t BuiltinSuccess = 0;
-inline constexpr std::int32_t BuiltinError = -1;     // the device answered with an error code
-inline constexpr std::int32_t BuiltinNoDevice = -3;  // the device did not answer
+using hart::BuiltinError;
+using hart::BuiltinNoDevice;
+using hart::BuiltinSuccess;
 inline constexpr int NoDeviceRetries = 3;
 
 // What the user and the device answer during method runs of one session.

@@ -83,6 +83,11 @@ enum ResponseCodeType : std::int32_t {
     ResponseMiscError = 6,
 };
 enum HandlingAction : std::int32_t { HandlingIgnore = 0, HandlingRetry = 2 };
+// What the send builtins of a method context (Send, SendCommand, SendCommandTrans,
+// GetMoreStatus) return.
+inline constexpr std::int32_t BuiltinSuccess = 0;    // the device answered with response code 0
+inline constexpr std::int32_t BuiltinError = -1;     // the device answered with an error code
+inline constexpr std::int32_t BuiltinNoDevice = -3;  // the device did not answer
 
 // ---------------------------------------------------------------------------
 // Forward declarations
