@@ -97,12 +97,12 @@ private:
     I* p_ = nullptr;
 };
 
-// Creates an outside object (no outer object) and asks it for I. A creation
-// that raises passes the raise on; one that fails gives its HRESULT; either way `out`
-// holds nothing.
+// Creates an outside object (no outer object) and asks it for I. A creation that raises
+// passes the raise on, one that fails gives its HRESULT; either way `out` holds nothing.
 template <class I>
 HRESULT CreateOutside(REFCLSID clsid, DWORD context, OutsidePtr<I>* out) {
-    return out->receive([&](I** given) { return CoCreateInstance(clsid, nullptr, context, I::iid, reinterpret_cast<void**>(given)); });
+    return out->receive(
+        [&](I** given) { return CoCreateInstance(clsid, nullptr, context, I::iid, reinterpret_cast<void**>(given)); });
 }
 
 }  // namespace dtm

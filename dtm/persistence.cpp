@@ -348,7 +348,8 @@ HRESULT CFDT12BO::Save(IStorage* storage, BOOL sameAsLoad) {
     return WithContents(
         static_cast<IFDT12BO*>(this),
         [&](IStream** contents) {
-            return storage->CreateStream(u"Contents", STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE, 0, 0, contents);
+            return storage->CreateStream(u"Contents", STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE, 0, 0,
+                                         contents);
         },
         [&](IPersistStreamInit* persist, IStream* contents) { return persist->Save(contents, sameAsLoad); });
 }

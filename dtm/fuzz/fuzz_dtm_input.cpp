@@ -4,9 +4,9 @@
 // registry lookup, the catalogue merge of the families' answers, and loading a property
 // bag and a storage (each saved again). The first byte picks the reader (its low seven
 // bits); with its high bit set the next three bytes pick a fault that the caller's medium,
-// the business objects, the persistence object or the frame's container inject at a chosen
-// call, and the object is given a container first. The rest is the reader's input. Every input must also give back
-// every object and string it made.
+// the business objects, the persistence object or the frame's container inject at a
+// chosen call, and the object is given a container first. The rest is the reader's input.
+// Every input must also give back every object and string it made.
 #include "cfdt12bo.h"
 #include "persistence_format.h"
 #include "platform/class_registry.h"

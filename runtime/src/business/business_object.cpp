@@ -388,7 +388,8 @@ private:
 template <class Make>
 class ScriptFactory final : public ComObject<Module, IClassFactory> {
 public:
-    ScriptFactory(Make make, std::shared_ptr<FaultScript> faults) : make_(std::move(make)), faults_(std::move(faults)) {}
+    ScriptFactory(Make make, std::shared_ptr<FaultScript> faults)
+        : make_(std::move(make)), faults_(std::move(faults)) {}
     // The object's IUnknown may be scripted to raise: a raising query creates nothing, and
     // the creation reference is given back whatever its Release does. With
     // `creationPassesRaiseOn` the raise is then passed on to the creator, the out pointer
@@ -447,7 +448,8 @@ void unregisterClass(const std::u16string& progId, DWORD cookie) {
 // ---------------------------------------------------------------------------
 class PersistenceAdapter final : public ScriptedObject<IExternalDtmPersistence, IInternalFDT12Util> {
 public:
-    explicit PersistenceAdapter(std::shared_ptr<PersistenceScript> script) : ScriptedObject(script), script_(std::move(script)) {}
+    explicit PersistenceAdapter(std::shared_ptr<PersistenceScript> script)
+        : ScriptedObject(script), script_(std::move(script)) {}
 
     HRESULT OwnQueryInterface(REFIID riid, void** ppv) override {
         if (ppv && riid == IInternalFDT12Util::iid && !script_->offersUtil) {
