@@ -28,12 +28,19 @@ void CFDT12BO::ReleaseContainer() noexcept { m_Container.reset(); }
 
 HRESULT CFDT12BO::OwnQueryInterface(REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
-    if (riid == IUnknown::iid || riid == IDispatch::iid) {
-        *ppv = static_cast<IFDT12BO*>(this);
-        AddRef();
-        return S_OK;
-    }
+    if (riid == IUnknown::iid || riid == IDispatch::iid) return OwnInterface(riid, ppv);
     return QueryInnerInterface(riid, ppv);
+}
+
+// Inside an aggregate the reference an own interface hands out is taken by the outer
+// object's AddRef, which may raise: the query then fails and hands out nothing.
+HRESULT CFDT12BO::OwnInterface(REFIID riid, void** ppv) noexcept {
+    try {
+        return ComObject::OwnQueryInterface(riid, ppv);
+    } catch (...) {
+        *ppv = nullptr;
+        return E_FAIL;
+    }
 }
 
 HRESULT CFDT12BO::QueryInnerInterface(REFIID riid, void** ppv) noexcept {
@@ -44,21 +51,18 @@ HRESULT CFDT12BO::QueryInnerInterface(REFIID riid, void** ppv) noexcept {
     if (available) {
         // A raise from the inner object's QueryInterface fails the query; it hands out
         // nothing.
-        void* granted = nullptr;
         try {
-            innerResult = m_Dtm->QueryInterface(riid, &granted);
+            innerResult = inner.receive(
+                [&](IUnknown** given) { return m_Dtm->QueryInterface(riid, reinterpret_cast<void**>(given)); });
         } catch (...) {
             return E_FAIL;
         }
-        inner = OutsidePtr<IUnknown>::attach(static_cast<IUnknown*>(granted));
         if (FAILED(innerResult) || !inner) return E_NOINTERFACE;
     }
-    // One of the object's own sixteen interfaces?
-    void* own = nullptr;
-    if (SUCCEEDED(ComObject::OwnQueryInterface(riid, &own))) {
-        *ppv = own;  // the inner object's pointer, if any, is released with `inner`
-        return S_OK;
-    }
+    // One of the object's own sixteen interfaces? (the inner object's pointer, if any, is
+    // released with `inner`)
+    const HRESULT own = OwnInterface(riid, ppv);
+    if (own != E_NOINTERFACE) return own;
     if (!available || riid == IPersistStream::iid) return E_NOINTERFACE;
     *ppv = inner.detach();
     return innerResult;
@@ -79,8 +83,7 @@ bool CFDT12BO::DynCreateDTMInstance(bool probe) noexcept {
             CLSID clsid{};
             if (FAILED(CLSIDFromProgID(progId.c_str(), &clsid))) return false;
             OutsidePtr<IDtm> created;
-            if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IDtm::iid, created.put_void())) || !created)
-                return false;
+            if (FAILED(CreateOutside(clsid, CLSCTX_INPROC_SERVER, &created)) || !created) return false;
             AttachDTMInstance(created.get());
         } catch (...) {
             // A creation that raised is a failed creation: nothing stays attached.

@@ -126,6 +126,9 @@ public:
     void AttachDTMInstance(IDtm* dtm);
     void DetachDTMInstance() noexcept;
     HRESULT QueryInnerInterface(REFIID riid, void** ppv) noexcept;
+    // The object's own answer for one of its interfaces (ComObject's rule); E_FAIL when
+    // an aggregating outer object raises from the AddRef.
+    HRESULT OwnInterface(REFIID riid, void** ppv) noexcept;
     bool CreateDTMInstanceEx(HKEY families, std::u16string_view familyName) noexcept;
 
     // Business-object lookup.
@@ -184,8 +187,8 @@ private:
     std::int32_t m_MinorVersion = 0;
     HRESULT m_InitNewFallback = E_UNEXPECTED;
     // InternalDtmData put while no inner object was available (none attached, or the
-    // attached one blocked); handed to the next inner object that becomes available, and
-    // given back by get_InternalDtmData until then.
+    // attached one blocked), as it came; handed to the next inner object that becomes
+    // available when it holds data, and given back by get_InternalDtmData until then.
     BStr m_KeptInternalDtmData;
 };
 

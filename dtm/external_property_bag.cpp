@@ -6,12 +6,14 @@ namespace dtm {
 
 using namespace fdt;
 
+// A persistence object that cannot be created, whether its creation fails or raises,
+// leaves a bag whose every method answers E_FAIL.
 CExternalPropertyBag::CExternalPropertyBag() {
     CLSID clsid{};
     if (FAILED(CLSIDFromProgID(PersistenceAdapterProgId, &clsid))) return;
-    if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IExternalDtmPersistence::iid, m_Persistence.put_void())) ||
-        !m_Persistence) {
-        m_Persistence = nullptr;
+    try {
+        if (FAILED(CreateOutside(clsid, CLSCTX_ALL, &m_Persistence)) || !m_Persistence) return;
+    } catch (...) {
         return;
     }
     m_bPersistenceReady = true;

@@ -8,9 +8,14 @@
 // - a Release that raises is caught and ignored: the reference counts as given back, and
 //   whatever the caller does next (the next member to release) goes on;
 // - an AddRef that raises leaves nothing held, and a QueryInterface that raises hands
-//   out nothing; both pass the raise on to the caller, whose operation ends there.
+//   out nothing; both pass the raise on to the caller, whose operation ends there;
+// - a call that hands out a new reference through an out parameter (a query, a creation,
+//   a stream opened by a storage) writes into a local pointer first, and the reference is
+//   adopted only once the call has returned success: what a call that raised or failed
+//   left in its out parameter was never handed over, and is neither held nor released.
 #pragma once
 
+#include "platform/class_registry.h"
 #include "platform/com.h"
 
 #include <cstddef>
@@ -58,13 +63,25 @@ public:
     }
     void** put_void() noexcept { return reinterpret_cast<void**>(put()); }
 
+    // Drops what is held, then lets `call` fill a local pointer (it gets its address)
+    // and adopts that reference when the call returns success. A raise is passed on with
+    // nothing held; the call's HRESULT is returned.
+    template <class Call>
+    HRESULT receive(Call&& call) {
+        reset();
+        I* given = nullptr;
+        const HRESULT h = call(&given);
+        if (SUCCEEDED(h)) p_ = given;
+        return h;
+    }
+
     // QueryInterface; null when the object does not offer U (or is null). A raise from
     // the object's QueryInterface is passed on.
     template <class U>
     OutsidePtr<U> query() const {
-        void* granted = nullptr;
-        if (p_) p_->QueryInterface(U::iid, &granted);
-        return OutsidePtr<U>::attach(static_cast<U*>(granted));
+        OutsidePtr<U> granted;
+        if (p_) granted.receive([&](U** out) { return p_->QueryInterface(U::iid, reinterpret_cast<void**>(out)); });
+        return granted;
     }
 
 private:
@@ -79,5 +96,13 @@ private:
 
     I* p_ = nullptr;
 };
+
+// Creates an outside object (no outer object) and asks it for I. A creation that raises
+// passes the raise on, one that fails gives its HRESULT; either way `out` holds nothing.
+template <class I>
+HRESULT CreateOutside(REFCLSID clsid, DWORD context, OutsidePtr<I>* out) {
+    return out->receive(
+        [&](I** given) { return CoCreateInstance(clsid, nullptr, context, I::iid, reinterpret_cast<void**>(given)); });
+}
 
 }  // namespace dtm

@@ -30,6 +30,27 @@ ComPtr<IPropertyBag> CreateExternalPropertyBag() {
     return bag;
 }
 
+// IPersistStorage: runs `use` on the stream "Contents" that `open` obtains from the
+// caller's storage, with IPersistStreamInit as the object `self` answers it (inside an
+// aggregate, as the outer object does). The stream and that interface are outside
+// references: a raise while obtaining or using them ends the call with E_FAIL, and only
+// what was handed over is given back.
+template <class Open, class Use>
+HRESULT WithContents(IUnknown* self, Open&& open, Use&& use) noexcept {
+    return com_boundary([&]() -> HRESULT {
+        OutsidePtr<IStream> contents;
+        const HRESULT h = contents.receive(open);
+        if (FAILED(h)) return h;
+        OutsidePtr<IPersistStreamInit> persist;
+        if (FAILED(persist.receive([&](IPersistStreamInit** given) {
+                return self->QueryInterface(IPersistStreamInit::iid, reinterpret_cast<void**>(given));
+            })) ||
+            !persist)
+            return E_FAIL;
+        return use(persist.get(), contents.get());
+    });
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -83,10 +104,11 @@ HRESULT CFDT12BO::get_InternalDtmData(BSTR* value) {
     TraceMethod("get_InternalDtmData");
     if (!value) return E_POINTER;
     return com_boundary([&]() -> HRESULT {
-        // Without an available inner object the data is the one kept for it: a blocked
-        // inner object holds none of what was put.
-        if (!InnerDtmAvailable()) {
-            if (!m_KeptInternalDtmData.is_null()) return copyOut(m_KeptInternalDtmData, value);
+        // Data put while no inner object was available is given back as it was put: a
+        // blocked inner object holds none of it. Without a put, a blocked inner object
+        // gives its own data, and without an inner object there is none.
+        if (!InnerDtmAvailable() && !m_KeptInternalDtmData.is_null()) return copyOut(m_KeptInternalDtmData, value);
+        if (!m_Dtm) {
             *value = BStr(NibbleText({})).detach();
             return S_OK;
         }
@@ -123,8 +145,9 @@ HRESULT CFDT12BO::put_InternalDtmData(BSTR value) {
         const bool hasData = text.size() > 1;
         if (!EnsureInnerDtm()) {
             // No inner object can take the data now (none can be created, or the attached
-            // one is blocked): it is kept, and given back by get_InternalDtmData.
-            m_KeptInternalDtmData = hasData ? BStr(text) : BStr();
+            // one is blocked): the text is kept as it came, and given back by
+            // get_InternalDtmData.
+            m_KeptInternalDtmData = BStr::copy(value);
             m_bDirty = true;
             return S_OK;
         }
@@ -168,7 +191,7 @@ void CFDT12BO::HandOverKeptInternalDtmData() noexcept {
     // once, and from then on its own data is the object's data. A blocked one gets none.
     if (!InnerDtmAvailable()) return;
     const BStr kept = std::move(m_KeptInternalDtmData);
-    if (!kept.is_null()) HandInternalDtmData(kept.get());
+    if (kept.size() > 1) HandInternalDtmData(kept.get());
 }
 
 // ---------------------------------------------------------------------------
@@ -310,29 +333,25 @@ HRESULT CFDT12BO::InitNew(IStorage*) { return S_OK; }
 
 HRESULT CFDT12BO::Load(IStorage* storage) {
     if (!storage) return E_POINTER;
-    return com_boundary([&]() -> HRESULT {
-        OutsidePtr<IStream> contents;
-        const HRESULT h = storage->OpenStream(u"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents.put());
-        if (FAILED(h)) return h;
-        ComPtr<IPersistStreamInit> persist;
-        if (FAILED(QueryInterface(IPersistStreamInit::iid, persist.put_void())) || !persist) return E_FAIL;
-        return persist->Load(contents.get());
-    });
+    return WithContents(
+        static_cast<IFDT12BO*>(this),
+        [&](IStream** contents) {
+            return storage->OpenStream(u"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents);
+        },
+        [](IPersistStreamInit* persist, IStream* contents) { return persist->Load(contents); });
 }
 
 // Saving into the object's own storage leaves it clean; a copy into another storage
 // does not.
 HRESULT CFDT12BO::Save(IStorage* storage, BOOL sameAsLoad) {
     if (!storage) return E_POINTER;
-    return com_boundary([&]() -> HRESULT {
-        OutsidePtr<IStream> contents;
-        const HRESULT h = storage->CreateStream(u"Contents", STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE, 0, 0,
-                                                contents.put());
-        if (FAILED(h)) return h;
-        ComPtr<IPersistStreamInit> persist;
-        if (FAILED(QueryInterface(IPersistStreamInit::iid, persist.put_void())) || !persist) return E_FAIL;
-        return persist->Save(contents.get(), sameAsLoad);
-    });
+    return WithContents(
+        static_cast<IFDT12BO*>(this),
+        [&](IStream** contents) {
+            return storage->CreateStream(u"Contents", STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE, 0, 0,
+                                         contents);
+        },
+        [&](IPersistStreamInit* persist, IStream* contents) { return persist->Save(contents, sameAsLoad); });
 }
 
 HRESULT CFDT12BO::SaveCompleted(IStorage*) { return S_OK; }

@@ -4,9 +4,9 @@
 // registry lookup, the catalogue merge of the families' answers, and loading a property
 // bag and a storage (each saved again). The first byte picks the reader (its low seven
 // bits); with its high bit set the next three bytes pick a fault that the caller's medium,
-// the business objects or the frame's container inject at a chosen call, and the object is
-// given a container first. The rest is the reader's input. Every input must also give back
-// every object and string it made.
+// the business objects, the persistence object or the frame's container inject at a
+// chosen call, and the object is given a container first. The rest is the reader's input.
+// Every input must also give back every object and string it made.
 #include "cfdt12bo.h"
 #include "persistence_format.h"
 #include "platform/class_registry.h"
@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 extern "C" HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv);
 extern "C" HRESULT DllRegisterServer();
@@ -77,6 +78,7 @@ struct Installation {
         }
         adapter->script().calls.clear();
         adapter->script().receivedTypes.clear();
+        static_cast<rt::FaultScript&>(adapter->script()) = rt::FaultScript();
     }
 
     // Everything an input made is given back.
@@ -93,8 +95,12 @@ struct Faults {
     std::shared_ptr<rt::FaultScript> medium = std::make_shared<rt::FaultScript>();
     std::shared_ptr<rt::ContainerScript> container = std::make_shared<rt::ContainerScript>();
 
-    // Bytes: what misbehaves, which member, and (low bit) raise or fail after that many
-    // spared calls (the other bits).
+    // Bytes: what misbehaves (and, in its value divided by 3, whether a raise comes late:
+    // a class factory passes the raise of a new object's query on with the out pointer
+    // already written, a storage raises after it wrote the stream it opened or created),
+    // which member (for the runtime, bit 7 picks a raising query of the business objects
+    // and bit 6 the persistence object instead of the business objects), and (low bit)
+    // raise or fail after that many spared calls (the other bits).
     void arm(std::uint8_t target, std::uint8_t member, std::uint8_t when) {
         static constexpr const char* unknown[] = {"QueryInterface", "AddRef", "Release"};
         static constexpr const char* media[] = {"Read", "Write", "Seek", "Stat", "OpenStream", "CreateStream"};
@@ -106,6 +112,7 @@ struct Faults {
         static constexpr const GUID* queried[] = {&IDtmInformation::iid, &IDtmImportExport::iid,
                                                   &IInternalFDT12Util::iid, &IPersistPropertyBag::iid,
                                                   &IPersistStreamInit::iid, &IFdtEvents::iid};
+        const bool late = (target / 3) & 1;
         const auto pick = [&](rt::FaultScript& script, std::span<const char* const> own) {
             const std::size_t i = member % (std::size(unknown) + own.size());
             const std::string name = i < std::size(unknown) ? unknown[i] : own[i - std::size(unknown)];
@@ -114,10 +121,18 @@ struct Faults {
             else
                 script.results = {{name, E_FAIL}};
             script.spared = when >> 1;
+            script.creationPassesRaiseOn = late;
         };
         switch (target % 3) {
-        case 0: pick(*medium, media); break;
+        case 0:
+            pick(*medium, media);
+            if (late) std::swap(medium->raising, medium->raisingAfterWork);
+            break;
         case 1:
+            if (member & 0x40) {
+                pick(installation->adapter->script(), {});
+                break;
+            }
             for (rt::BusinessObjectClass* c : {installation->own.get(), installation->bag.get()}) {
                 if (member & 0x80)
                     c->script().raisingQueries = {*queried[member % std::size(queried)]};

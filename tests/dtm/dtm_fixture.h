@@ -17,6 +17,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,34 @@ namespace dtm_test {
 using namespace fdt;
 
 inline std::u16string str(BSTR s) { return s ? std::u16string(s, SysStringLen(s)) : std::u16string(); }
+
+// An outer object that aggregates one object of the library: it holds the object's
+// non-delegating IUnknown and hands out the object's interfaces as its own. Its AddRef
+// and Release follow `faults` (a raising Release gives its reference back first).
+struct Aggregate final : IUnknown {
+    ComPtr<IUnknown> inner;
+    ULONG refs = 1;
+    rt::FaultScript faults;
+    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        if (!ppv) return E_POINTER;
+        if (riid == IUnknown::iid) {
+            *ppv = static_cast<IUnknown*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return inner->QueryInterface(riid, ppv);
+    }
+    ULONG AddRef() override {
+        faults.enter("AddRef");
+        return ++refs;
+    }
+    ULONG Release() override {  // lives on the test's stack
+        const bool raise = faults.counts("Release");
+        --refs;
+        if (raise) throw std::runtime_error("Release");
+        return refs;
+    }
+};
 
 class DtmTest : public ::testing::Test {
 protected:

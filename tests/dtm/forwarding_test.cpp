@@ -348,24 +348,6 @@ TEST(ObjectCreationTest, AnyExceptionFromAConstructorBecomesAFailure) {
     EXPECT_EQ(UnbuildableModule::objects(), 0);
 }
 
-// An outer object that aggregates one object of the library: it holds the object's
-// non-delegating IUnknown and hands out the object's interfaces as its own.
-struct Aggregate final : IUnknown {
-    ComPtr<IUnknown> inner;
-    ULONG refs = 1;
-    HRESULT QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        if (riid == IUnknown::iid) {
-            *ppv = static_cast<IUnknown*>(this);
-            AddRef();
-            return S_OK;
-        }
-        return inner->QueryInterface(riid, ppv);
-    }
-    ULONG AddRef() override { return ++refs; }
-    ULONG Release() override { return --refs; }  // lives on the test's stack
-};
-
 TEST_F(DtmTest, BothClassesCanBeCreatedInsideAnAggregate) {
     for (const CLSID* clsid : {&CLSID_CFDT12BO, &CLSID_CExternalPropertyBag}) {
         ComPtr<IClassFactory> factory;

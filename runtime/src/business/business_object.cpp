@@ -34,6 +34,10 @@ void FaultScript::enter(std::string_view member) {
     if (counts(member)) throw std::runtime_error(std::string(member));
 }
 
+bool FaultScript::raisesAfterWork(std::string_view member) const {
+    return received > spared && raisingAfterWork.count(std::string(member));
+}
+
 HRESULT FaultScript::resultOf(std::string_view member) const {
     if (received <= spared) return S_OK;
     for (const auto& [name, h] : results)
@@ -380,13 +384,16 @@ private:
     std::int32_t number_;
 };
 
-// A class factory over a creation function that holds its script.
+// A class factory over a creation function that holds its script `faults`.
 template <class Make>
 class ScriptFactory final : public ComObject<Module, IClassFactory> {
 public:
-    explicit ScriptFactory(Make make) : make_(std::move(make)) {}
+    ScriptFactory(Make make, std::shared_ptr<FaultScript> faults)
+        : make_(std::move(make)), faults_(std::move(faults)) {}
     // The object's IUnknown may be scripted to raise: a raising query creates nothing, and
-    // the creation reference is given back whatever its Release does.
+    // the creation reference is given back whatever its Release does. With
+    // `creationPassesRaiseOn` the raise is then passed on to the creator, the out pointer
+    // left as the query wrote it.
     HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
         if (!ppv) return E_POINTER;
         *ppv = nullptr;
@@ -397,28 +404,35 @@ public:
         } catch (const std::bad_alloc&) {
             return E_OUTOFMEMORY;
         }
+        const auto giveBack = [object] {
+            try {
+                object->Release();
+            } catch (...) {
+            }
+        };
         HRESULT h = E_FAIL;
         try {
             h = object->QueryInterface(riid, ppv);
         } catch (...) {
+            giveBack();
+            if (faults_->creationPassesRaiseOn) throw;
             *ppv = nullptr;
+            return h;
         }
-        try {
-            object->Release();
-        } catch (...) {
-        }
+        giveBack();
         return h;
     }
     HRESULT LockServer(int) override { return S_OK; }
 
 private:
     Make make_;
+    std::shared_ptr<FaultScript> faults_;
 };
 
 template <class Make>
-DWORD registerClass(const std::u16string& progId, const CLSID& clsid, Make make) {
+DWORD registerClass(const std::u16string& progId, const CLSID& clsid, std::shared_ptr<FaultScript> faults, Make make) {
     RegSetStringValue(HKEY_CLASSES_ROOT, progId + u"\\CLSID", nullptr, GuidToString(clsid));
-    auto factory = ComPtr<IClassFactory>::attach(new ScriptFactory<Make>(std::move(make)));
+    auto factory = ComPtr<IClassFactory>::attach(new ScriptFactory<Make>(std::move(make), std::move(faults)));
     DWORD cookie = 0;
     check(CoRegisterClassObject(clsid, factory.get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie));
     return cookie;
@@ -432,16 +446,17 @@ void unregisterClass(const std::u16string& progId, DWORD cookie) {
 // ---------------------------------------------------------------------------
 // The persistence object
 // ---------------------------------------------------------------------------
-class PersistenceAdapter final : public ComObject<Module, IExternalDtmPersistence, IInternalFDT12Util> {
+class PersistenceAdapter final : public ScriptedObject<IExternalDtmPersistence, IInternalFDT12Util> {
 public:
-    explicit PersistenceAdapter(std::shared_ptr<PersistenceScript> script) : script_(std::move(script)) {}
+    explicit PersistenceAdapter(std::shared_ptr<PersistenceScript> script)
+        : ScriptedObject(script), script_(std::move(script)) {}
 
-    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+    HRESULT OwnQueryInterface(REFIID riid, void** ppv) override {
         if (ppv && riid == IInternalFDT12Util::iid && !script_->offersUtil) {
             *ppv = nullptr;
             return E_NOINTERFACE;
         }
-        return ComObject::QueryInterface(riid, ppv);
+        return ScriptedObject::OwnQueryInterface(riid, ppv);
     }
 
     HRESULT AddProperty(BSTR propertyName, VARIANT value) override {
@@ -597,18 +612,28 @@ public:
         : ScriptedObject(std::move(faults)), medium_(std::move(medium)) {}
     HRESULT CreateStream(const OLECHAR* name, DWORD mode, DWORD reserved1, DWORD reserved2, IStream** out) override {
         return scripted(faults(), "CreateStream", [&] {
-            return wrap(medium_->CreateStream(name, mode, reserved1, reserved2, out), out);
+            return wrap("CreateStream", medium_->CreateStream(name, mode, reserved1, reserved2, out), out);
         });
     }
     HRESULT OpenStream(const OLECHAR* name, void* reserved1, DWORD mode, DWORD reserved2, IStream** out) override {
-        return scripted(faults(), "OpenStream", [&] { return wrap(medium_->OpenStream(name, reserved1, mode, reserved2, out), out); });
+        return scripted(faults(), "OpenStream", [&] {
+            return wrap("OpenStream", medium_->OpenStream(name, reserved1, mode, reserved2, out), out);
+        });
     }
 
 private:
-    // The stream handed out follows the storage's script.
-    HRESULT wrap(HRESULT h, IStream** out) {
+    // The stream handed out follows the storage's script. A member scripted to raise after
+    // its work leaves the stream in the out pointer but gives its reference back first.
+    HRESULT wrap(std::string_view member, HRESULT h, IStream** out) {
         if (FAILED(h) || !out || !*out) return h;
         *out = CreateScriptedStream(ComPtr<IStream>::attach(*out), faultScript()).detach();
+        if (faults().raisesAfterWork(member)) {
+            try {
+                (*out)->Release();
+            } catch (...) {
+            }
+            throw std::runtime_error(std::string(member));
+        }
         return h;
     }
 
@@ -718,12 +743,12 @@ bool DecodeProperties(std::span<const std::uint8_t> bytes, std::vector<std::pair
 
 BusinessObjectClass::BusinessObjectClass(std::u16string progId, const CLSID& clsid, std::shared_ptr<BusinessScript> script)
     : progId_(std::move(progId)), script_(std::move(script)) {
-    cookie_ = registerClass(progId_, clsid, [s = script_] { return ComPtr<IDtm>::attach(new BusinessObject(s)); });
+    cookie_ = registerClass(progId_, clsid, script_, [s = script_] { return ComPtr<IDtm>::attach(new BusinessObject(s)); });
 }
 BusinessObjectClass::~BusinessObjectClass() { unregisterClass(progId_, cookie_); }
 
 PersistenceAdapterClass::PersistenceAdapterClass(std::shared_ptr<PersistenceScript> script) : script_(std::move(script)) {
-    cookie_ = registerClass(PersistenceAdapterProgId, clsid, [s = script_] {
+    cookie_ = registerClass(PersistenceAdapterProgId, clsid, script_, [s = script_] {
         return ComPtr<IExternalDtmPersistence>::attach(new PersistenceAdapter(s));
     });
 }

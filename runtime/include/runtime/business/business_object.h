@@ -51,11 +51,22 @@ struct FaultScript {
     std::vector<std::pair<std::string, HRESULT>> results;
     std::uint32_t spared = 0;
     std::uint32_t received = 0;
+    // For the objects of a registered class: when the query of a new object raises (its
+    // QueryInterface, or the AddRef after it wrote the out pointer), the class factory
+    // gives back its creation reference and passes the raise on to the creator, instead
+    // of answering a failure with the out pointer cleared.
+    bool creationPassesRaiseOn = false;
+    // Members that raise only after they did their work (a storage's OpenStream and
+    // CreateStream): the stream is written to the out pointer, and its reference given
+    // back, before the raise.
+    std::set<std::string> raisingAfterWork;
 
     // Counts one call of `member`; true when it is to raise.
     bool counts(std::string_view member);
     // Counts one call of `member` and raises when it is scripted to.
     void enter(std::string_view member);
+    // True when the last counted call of `member` is to raise after its work.
+    bool raisesAfterWork(std::string_view member) const;
     // The failure code the last counted call of `member` gives; S_OK for none.
     HRESULT resultOf(std::string_view member) const;
 };
@@ -104,8 +115,8 @@ private:
 };
 
 // The runtime's persistence object: properties added by name, and all of them as one
-// byte array through IInternalFDT12Util.
-struct PersistenceScript {
+// byte array through IInternalFDT12Util. Its faults apply to IUnknown's members.
+struct PersistenceScript : FaultScript {
     bool offersUtil = true;
     std::vector<BusinessCall> calls;
     // The type of the VARIANT each GetProperty call received, before it was filled.
