@@ -99,6 +99,12 @@ struct DialogEntry {
     // Not set when the method's no-device handling is Ignore, nor when a retry under Retry
     // was answered (see BuiltinNoDevice).
     bool noAnswer = false;
+    // A send builtin or GetMoreStatus that the device did not answer, under any no-device
+    // handling (Ignore too).
+    bool unanswered = false;
+    // The method context that made the call, counted from 1 in the session: the calls of
+    // one run of a method body share it.
+    int context = 0;
     // Send, SendCommand, SendCommandTrans: whether the device answered (an answer always
     // brings its response code and device status).
     bool answered() const { return !status.empty(); }
@@ -197,11 +203,13 @@ private:
     // The device's answer to the command, with its values brought in when it answered;
     // records it on the dialog entry at `at`.
     MethodScript::SendAnswer answer(std::int32_t command, std::size_t at);
-    // The device did not answer the builtin logged at `at`: a communication failure.
+    // The device did not answer the builtin logged at `at`: marked on its entry, and a
+    // communication failure unless the no-device handling is Ignore.
     void unanswered(std::size_t at);
 
     std::shared_ptr<SessionState> state_;
     bool topLevel_;
+    int serial_;  // DialogEntry::context of this context's calls
     // The action set by SetNoDeviceHandling; none: the runtime's default, abort.
     std::optional<std::int32_t> noDeviceHandling_;
 };
