@@ -236,17 +236,24 @@ struct UnansweredCase {
 };
 void PrintTo(const UnansweredCase& c, std::ostream* os) { *os << c.name; }
 
-class RangeTrimUnansweredTest : public RangeTrimTest, public ::testing::WithParamInterface<UnansweredCase> {};
+class RangeTrimUnansweredTest : public RangeTrimTest, public ::testing::WithParamInterface<UnansweredCase> {
+protected:
+    // Runs the calibration with the main gas applied, the case's send left unanswered.
+    HRESULT runUnanswered(bool inAbort) {
+        const auto& c = GetParam();
+        session->script().choices = {0, 0};
+        answer(82, {c.trimResponse});
+        auto& answers = session->script().sends[c.command];
+        answers.assign(c.send - 1, {0, 0});
+        answers.push_back({.answered = false});
+        answers.push_back({0, 0});
+        return run(u"range_trim", inAbort);
+    }
+};
 
 TEST_P(RangeTrimUnansweredTest, AnUnansweredSendEndsTheRunThroughTheExitNotice) {
     const auto& c = GetParam();
-    session->script().choices = {0, 0};
-    answer(82, {c.trimResponse});
-    auto& answers = session->script().sends[c.command];
-    answers.assign(c.send - 1, {0, 0});
-    answers.push_back({.answered = false});
-    answers.push_back({0, 0});
-    EXPECT_EQ(S_OK, run(u"range_trim"));
+    EXPECT_EQ(S_OK, runUnanswered(false));
     EXPECT_EQ(c.sent, commands());
     Lines shown;
     for (const auto& e : session->dialog().of("DisplayResponseStatus")) shown.push_back(e.args.at(0) + ":" + e.args.at(1));
@@ -263,13 +270,7 @@ TEST_P(RangeTrimUnansweredTest, AnUnansweredSendEndsTheRunThroughTheExitNotice) 
 // write-back of the target gas may follow it.
 TEST_P(RangeTrimUnansweredTest, AsAnAbortMethodTheRunEndsThereToo) {
     const auto& c = GetParam();
-    session->script().choices = {0, 0};
-    answer(82, {c.trimResponse});
-    auto& answers = session->script().sends[c.command];
-    answers.assign(c.send - 1, {0, 0});
-    answers.push_back({.answered = false});
-    answers.push_back({0, 0});
-    EXPECT_EQ(S_OK, run(u"range_trim", true));
+    EXPECT_EQ(S_OK, runUnanswered(true));
     EXPECT_EQ(c.sent, commands());
     EXPECT_TRUE(abortMethods().empty());
     EXPECT_EQ(c.gasLeft, rt::render(session->value("gasTypeAscii_write")));

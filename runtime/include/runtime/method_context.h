@@ -24,8 +24,9 @@ namespace rt {
 // as aborted from then on (DialogEntry::noAnswer), as after a user's cancel. A body that
 // is not running as an abort method so ends through its abort methods at the abort check
 // after the send; an abort method, and a body run with InAbort set, ignores the aborted
-// state and goes on as its DD method says. This holds in every context, the contexts of
-// abort methods included. Once the method has set its no-device handling
+// state, and whether it goes on is the body's to decide (the data model's bodies end at
+// the silence all the same). This holds in every context, the contexts of abort methods
+// included. Once the method has set its no-device handling
 // (SetNoDeviceHandling) to HandlingRetry the runtime sends an unanswered command again,
 // taking the device's next answer, up to NoDeviceRetries times before it gives up as
 // above; HandlingIgnore returns BuiltinNoDevice without aborting.
