@@ -86,9 +86,10 @@ TEST_F(FrameTest, AnUnansweredSendEndsTheBodyAlsoWhereTheAbortFlagDoesNot) {
         {"SendCommandTrans", [](dm::MethodFrame& m, dm::LocalBuffer&) { m.sendCommandTrans(40, 1); }},
         {"GetMoreStatus", [](dm::MethodFrame& m, dm::LocalBuffer& status) { m.getMoreStatus(status, status); }},
     };
-    for (const auto& [name, builtin] : builtins) {
+    for (const auto& tried : builtins) {
+        const Builtin builtin = tried.second;
         for (const bool inAbort : {true, false}) {
-            SCOPED_TRACE(std::string(name) + (inAbort ? " as an abort method" : " under Ignore"));
+            SCOPED_TRACE(std::string(tried.first) + (inAbort ? " as an abort method" : " under Ignore"));
             session->dialog().clear();
             rt::trace().clear();
             session->script().sends[40] = {{.answered = false}};
