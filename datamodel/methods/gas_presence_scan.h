@@ -38,8 +38,8 @@ PresenceSums declarePresenceSums(MethodFrame& m);
 // refused send leaves the group absent and ends the scan: the refusal is shown first
 // with the response code its reply brought into response_code (an abort check follows);
 // an unanswered one ends the body (MethodFrame). Returns false when a read was refused,
-// true when the scan read every group it had to. A sum that leaves 16 bits or a group total that leaves 32 bits ends
-// the run with DISP_E_OVERFLOW.
+// true when the scan read every group it had to. A sum that leaves 16 bits or a group
+// total that leaves 32 bits ends the run with DISP_E_OVERFLOW.
 bool scanGasPresence(MethodFrame& m, const PresenceSums& sums);
 
 }  // namespace dm::gas_library
