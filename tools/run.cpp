@@ -101,13 +101,27 @@ std::string dialogLine(const DialogView& view, const rt::DialogEntry& e) {
         return head + " (response code " + std::to_string(e.status[0]) + deviceStatus(view, e) + ")";
     }
     if (moreStatus) {
-        if (e.noAnswer) return head + " -> no answer";
+        if (e.unanswered || e.noAnswer) return head + " -> no answer";
         const int code = e.status.empty() ? 0 : e.status[0];
         return head + " -> response code " + std::to_string(code) + ", status " + bytesText(e.status) + ", data " +
                bytesText(e.data);
     }
     if (e.builtin == "SelectFromList") return head + " [" + optionAt(e.args.at(2), numberIn(e.result)) + "]";
     return head;
+}
+
+// The line after a builtin that the device did not answer: what the runtime does about
+// it and, where that does not stop the method (it runs as an abort method), whether the
+// method goes on past it.
+std::string noAnswerLine(const DialogView& view, std::size_t at) {
+    const auto& entries = view.dialog.entries;
+    const auto& e = entries[at];
+    const bool abortMethod = view.inAbort || e.context != entries.front().context;
+    if (!abortMethod) return "--- no answer: the runtime aborts the method (communication failure)";
+    // An abort method makes no call of another context before it returns.
+    const bool goesOn = at + 1 < entries.size() && entries[at + 1].context == e.context;
+    return goesOn ? "--- no answer: the method goes on as an abort method (communication failure)"
+                  : "--- no answer: the abort method ends here (communication failure)";
 }
 
 }  // namespace
@@ -130,7 +144,7 @@ void PrintDialog(std::ostream& out, const DialogView& view) {
         // Dictionary look-ups and published locals are no part of what the user sees
         // (dictionary look-ups still count as steps).
         if (e.builtin != "GetDictionaryString" && e.builtin != "PublishLocals") out << Visible(dialogLine(view, e)) << "\n";
-        if (e.noAnswer) out << "--- no answer: the runtime aborts the method (communication failure)\n";
+        if (e.noAnswer) out << noAnswerLine(view, i) << "\n";
         if (e.userAbort)
             out << "--- the user cancels here, after step " << view.abortAfterStep << " (abort_after_step)\n";
     }
@@ -161,7 +175,7 @@ int RunScript(Host& host, std::string_view method, const std::string& scriptName
         PrintTrace();
     } else {
         PrintDialog(std::cout, {session.dialog(), std::string(method), script.deviceStatusGiven, session.script().abortAfterStep,
-                     session.diagnostics(), session.diagnosticPositions(), reportedBefore});
+                     session.diagnostics(), session.diagnosticPositions(), reportedBefore, inAbort || script.inAbort});
     }
     const std::string reason = FAILED(h) ? failureReason(session, h) : "";
     std::cout << Visible("result: " + HresultText(h) + (reason.empty() ? "" : " (" + reason + ")")) << "\n";

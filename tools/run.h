@@ -23,6 +23,7 @@ struct DialogView {
     const std::vector<std::u16string>& messages;      // the reference errors...
     const std::vector<std::size_t>& positions;        // ...and where in the dialog they came
     std::size_t firstMessage;                         // the first one reported during the run
+    bool inAbort = false;                             // the method runs as an abort method
 };
 
 // Prints the dialog as the user reads it (README.md lists its lines), one line per

@@ -129,12 +129,25 @@ void MethodFrame::abortCheck() {
     if (leaving_) return;
     VARIANT_BOOL aborted = VARIANT_FALSE;
     check(context()->get_Aborted(&aborted));
-    if (aborted != VARIANT_FALSE && !inAbort()) {
-        leaving_ = true;
-        if (beforeAbortRun_) std::exchange(beforeAbortRun_, nullptr)();
-        abortRun();
-        throw AbortReturn{};
-    }
+    if (aborted != VARIANT_FALSE && !inAbort()) leave();
+}
+
+std::int32_t MethodFrame::answerCheck(std::int32_t result) {
+    abortCheck();
+    // The body judges an exchange by the bytes in its buffers, and a device that did not
+    // answer wrote none: what they hold is an earlier answer's, or nothing. So the body
+    // does not go on past the silence, also where the abort flag would not stop it (an
+    // abort method, a run whose no-device handling is Ignore).
+    if (result == BuiltinNoDevice && !leaving_) leave();
+    return result;
+}
+
+void MethodFrame::leave() {
+    leaving_ = true;
+    if (beforeAbortRun_) std::exchange(beforeAbortRun_, nullptr)();
+    // An abort method runs no abort methods of its own.
+    if (!inAbort()) abortRun();
+    throw AbortReturn{};
 }
 
 void MethodFrame::abortRun() {
@@ -267,29 +280,25 @@ std::int32_t MethodFrame::selectFromList(Text prompt, Ids ids, Text options) {
 std::int32_t MethodFrame::send(std::int32_t command, LocalBuffer& status) {
     std::int32_t result = 0;
     check(context()->Send(command, status.addr(), &result));
-    abortCheck();
-    return result;
+    return answerCheck(result);
 }
 
 std::int32_t MethodFrame::sendCommand(std::int32_t command) {
     std::int32_t result = 0;
     check(context()->SendCommand(command, &result));
-    abortCheck();
-    return result;
+    return answerCheck(result);
 }
 
 std::int32_t MethodFrame::sendCommandTrans(std::int32_t command, std::int32_t transaction) {
     std::int32_t result = 0;
     check(context()->SendCommandTrans(command, transaction, &result));
-    abortCheck();
-    return result;
+    return answerCheck(result);
 }
 
 std::int32_t MethodFrame::getMoreStatus(LocalBuffer& status, LocalBuffer& data) {
     std::int32_t result = 0;
     check(context()->GetMoreStatus(status.addr(), data.addr(), &result));
-    abortCheck();
-    return result;
+    return answerCheck(result);
 }
 
 void MethodFrame::displayResponseStatus(std::int32_t command, std::int16_t responseCode) {

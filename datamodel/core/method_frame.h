@@ -15,8 +15,11 @@
 //     });
 //
 // A builtin that finds the method aborted (and the body not running as an abort method)
-// runs the queued abort methods and then leaves the statements given to run(); a failing
-// runtime call throws ComError, which ends the body and passes out unchanged.
+// runs the queued abort methods and then leaves the statements given to run(). A send or
+// additional-status read that the device did not answer leaves them too, also in an
+// abort method (which runs no abort methods of its own): no body goes on past a silence
+// it could only read as an earlier answer. A failing runtime call throws ComError, which
+// ends the body and passes out unchanged.
 #pragma once
 
 #include "core/item_function.h"
@@ -139,10 +142,11 @@ public:
     // True when the body runs as an abort method (any non-zero InAbort), read anew.
     bool inAbort() const { return InAbort_ != 0; }
 
-    // A step the body takes when an abort check ends it, right before AbortRun: it puts
-    // back what the body changed on the device for the run. It runs at most once; the
-    // builtins it calls are not abort-checked, since the body is already on its way out.
-    // An empty step (the default) takes none.
+    // A step the body takes when an abort check or an unanswered send ends it, right
+    // before AbortRun (or, in an abort method, right before it returns): it puts back what
+    // the body changed on the device for the run. It runs at most once; the builtins it
+    // calls are not abort-checked and an unanswered send of its own does not end it, since
+    // the body is already on its way out. An empty step (the default) takes none.
     void beforeAbortRun(std::function<void()> step) { beforeAbortRun_ = std::move(step); }
 
     // --- Display buffers
@@ -212,6 +216,12 @@ private:
     // After each interacting builtin: an abort outside an abort run runs AbortRun and
     // leaves the body's statements.
     void abortCheck();
+    // After a send builtin or additional-status read: the abort check, then the end of the
+    // body when the device did not answer (BuiltinNoDevice). Returns the builtin's result.
+    std::int32_t answerCheck(std::int32_t result);
+    // Ends the body: the step before AbortRun, AbortRun unless the body runs as an abort
+    // method, then out of the statements given to run().
+    [[noreturn]] void leave();
     void abortRun();
     BStr read(const Text& text);
     std::u16string resolveMember(std::u16string_view array, const std::int16_t* constantIndex,
@@ -232,7 +242,7 @@ private:
     std::deque<VarIdArray> idArrays_;
 
     std::function<void()> beforeAbortRun_;
-    bool leaving_ = false;  // an abort check ended the body; its step before AbortRun runs
+    bool leaving_ = false;  // the body is ending; its step before AbortRun runs
 
     ComPtr<hart::MethodContext> context_;
     ComPtr<hart::MethodContextExtension> extension_;

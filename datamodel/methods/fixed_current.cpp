@@ -7,8 +7,9 @@
 namespace dm {
 
 // Run as an abort method, leave_fixed_current_mode ignores the abort flag, so nothing
-// but the device's answer 0 would end its loop: there it gives up after this many
-// passes, without the note that would claim the loop is back in automatic control.
+// but the device's answer 0 would end its loop (a device that does not answer ends the
+// body at once, MethodFrame): there it gives up after this many refusals, without the
+// note that would claim the loop is back in automatic control.
 constexpr int LeaveFixedCurrentPassesInAbort = 10;
 
 MethodItemPtr MethodAttrs_leave_fixed_current_mode(const KernelPtr& Kernel, const ComponentModelPtr& ComponentModel,

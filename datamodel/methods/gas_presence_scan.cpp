@@ -56,14 +56,11 @@ bool scanGasPresence(MethodFrame& m, const PresenceSums& sums) {
             if (total == 0) continue;
         }
         m.iAssign(u"setNumber", setNumber);
-        // A read that failed (an error code or no answer) brought in no bytes of this
-        // group: the variables still hold the group before. The group counts as absent,
-        // its sums stay 0, and the scan ends with it. Only a refusal has a code to show;
-        // an unanswered read has aborted the method already (a body running as an abort
-        // method goes on past it).
-        const std::int32_t read = m.sendCommandTrans(129, 1);
-        if (read != BuiltinSuccess) {
-            if (read != BuiltinNoDevice) m.displayResponseStatus(129, m.intValue(u"response_code"));
+        // A refused read brought in no bytes of this group: the variables still hold the
+        // group before. The refusal is shown, the group counts as absent, its sums stay 0,
+        // and the scan ends with it. An unanswered read has ended the body already.
+        if (m.sendCommandTrans(129, 1) != BuiltinSuccess) {
+            m.displayResponseStatus(129, m.intValue(u"response_code"));
             return false;
         }
         for (std::size_t k = 0; k < 4; ++k) {

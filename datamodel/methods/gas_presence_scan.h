@@ -35,11 +35,11 @@ PresenceSums declarePresenceSums(MethodFrame& m);
 // four sums of the group before it add up to a value other than 0. Reading a group
 // assigns setNumber, sends command 129 transaction 1 (an abort check follows) and, when
 // the send succeeded, sums the 13 bytes gas_uint_k_1 ... gas_uint_k_13 of each gas k. A
-// send that did not succeed leaves the group absent and ends the scan: a refusal is
-// shown first with the response code its reply brought into response_code (an abort
-// check follows). Returns false when a read failed so, true when the scan read every
-// group it had to. A sum that leaves 16 bits or a group total that leaves 32 bits ends
-// the run with DISP_E_OVERFLOW.
+// refused send leaves the group absent and ends the scan: the refusal is shown first
+// with the response code its reply brought into response_code (an abort check follows);
+// an unanswered one ends the body (MethodFrame). Returns false when a read was refused,
+// true when the scan read every group it had to. A sum that leaves 16 bits or a group
+// total that leaves 32 bits ends the run with DISP_E_OVERFLOW.
 bool scanGasPresence(MethodFrame& m, const PresenceSums& sums);
 
 }  // namespace dm::gas_library

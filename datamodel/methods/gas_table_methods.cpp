@@ -43,18 +43,22 @@ void MethodBody_read_table_of_gases(const KernelPtr& Kernel, const ComponentMode
         m.setResponseCodesHandling(hart::HandlingIgnore);
         m.setXmtrDeviceStatusHandling(255, hart::HandlingIgnore);
         m.setXmtrResponseCodesHandling(hart::HandlingIgnore);
+        bool complete = true;
         for (i = 0; i < 32; i += 4) {
             m.iAssign(u"setNumber", static_cast<std::int16_t>(i));
             m.send(129, status);
-            if (status.byteAt(0) != 0) m.displayResponseStatus(129, status.byteAt(0));
+            if (status.byteAt(0) != 0) {
+                m.displayResponseStatus(129, status.byteAt(0));
+                complete = false;
+            }
         }
-        const bool complete = gas_library::scanGasPresence(m, sums);
+        complete = gas_library::scanGasPresence(m, sums) && complete;
         for (std::size_t gas = 0; gas < GasNameFlags.size(); ++gas)
             if (*sums[gas] != 0) m.iAssign(GasNameFlags[gas], 1);
         m.iAssign(u"gasAscii_show_flag", 1);
         m.iAssign(u"library_gas_flag", 1);
-        // A table that a failed group read left incomplete can be read again: the method
-        // stays offered.
+        // A table that a refused name or group read left incomplete can be read again:
+        // the method stays offered.
         if (complete) m.iAssign(u"read_library_gas_flag", 1);
         m.saveValues();
         m.processAbort();

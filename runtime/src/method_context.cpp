@@ -82,7 +82,11 @@ void MethodLocalBufferObject::setBytes(const std::vector<std::uint8_t>& bytes) {
 // ---------------------------------------------------------------------------
 MethodContextObject::MethodContextObject(std::shared_ptr<SessionState> state, std::u16string methodName,
                                          bool topLevel)
-    : RuntimeObject("MethodContext"), method(std::move(methodName)), state_(std::move(state)), topLevel_(topLevel) {
+    : RuntimeObject("MethodContext"),
+      method(std::move(methodName)),
+      state_(std::move(state)),
+      topLevel_(topLevel),
+      serial_(++state_->contextsMade) {
     ++state_->activeContexts;
 }
 
@@ -112,6 +116,7 @@ HRESULT MethodContextObject::builtin(const char* name, Body&& body, const Args&.
             entry.method = utf8(method);
             entry.builtin = name;
             entry.args = {detail::arg(args)...};
+            entry.context = serial_;
             const std::size_t at = entries.size() - 1;
             try {
                 std::string result = body();
@@ -192,8 +197,10 @@ MethodScript::SendAnswer MethodContextObject::answer(std::int32_t command, std::
 }
 
 void MethodContextObject::unanswered(std::size_t at) {
+    auto& entry = state_->dialog.entries.at(at);
+    entry.unanswered = true;
     if (noDeviceHandling_ == hart::HandlingIgnore) return;
-    state_->dialog.entries.at(at).noAnswer = true;
+    entry.noAnswer = true;
     aborted = true;
 }
 
@@ -240,6 +247,7 @@ HRESULT MethodContextObject::PublishLocals(ICollection** Locals) {
             DialogEntry entry;
             entry.method = utf8(method);
             entry.builtin = "PublishLocals";
+            entry.context = serial_;
             std::int32_t count = 0;
             check((*Locals)->Count(&count));
             for (std::int32_t i = 1; i <= count; ++i) {

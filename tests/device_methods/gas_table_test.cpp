@@ -130,9 +130,8 @@ TEST_F(GasTableTest, ARefusedGroupReadIsShownAndLeavesTheMethodOffered) {
     }
 }
 
-// A read that the device does not answer aborts the method right after it: no further
-// send, no flag, nothing saved, and the method stays offered. Run as an abort method the
-// body goes on, and an unanswered group read ends the scan with its group absent.
+// A read that the device does not answer ends the method right after it, run as an abort
+// method too: no further send, no flag, nothing saved, and the method stays offered.
 struct UnansweredReadCase {
     const char* name;
     std::size_t send;  // the unanswered send of command 129, counted from 1: 1-8 names, 9- groups
@@ -155,7 +154,7 @@ TEST_P(UnansweredReadTest, AnUnansweredReadAbortsTheMethodAndKeepsItOffered) {
     const Lines lines = dialog();
     ASSERT_LE(c.lastLines.size(), lines.size());
     EXPECT_EQ(c.lastLines, Lines(lines.end() - static_cast<std::ptrdiff_t>(c.lastLines.size()), lines.end()));
-    EXPECT_EQ(c.inAbort ? 1u : 0u, count("SaveValues"));
+    EXPECT_EQ(0u, count("SaveValues"));
     EXPECT_EQ(0u, count("DisplayResponseStatus"));
     EXPECT_EQ("I2:0", value("read_library_gas_flag"));
 }
@@ -166,14 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UnansweredReadCase{"ThirdNameRead", 3, false, {"IAssign(\"setNumber\", 8) -> True", "Send(129)"}},
                       UnansweredReadCase{"FirstGroupRead", 9, false, {"SendCommandTrans(129, 1) -> -3"}},
                       UnansweredReadCase{"ThirdGroupRead", 11, false, {"SendCommandTrans(129, 1) -> -3"}},
-                      // Groups 1 and 2 were read; the incomplete table stays to be read again.
-                      UnansweredReadCase{"ThirdGroupReadAsAbortMethod",
-                                         11,
-                                         true,
-                                         {"IAssign(\"gasAscii_2_4_flag\", 1) -> True",
-                                          "IAssign(\"gasAscii_show_flag\", 1) -> True",
-                                          "IAssign(\"library_gas_flag\", 1) -> True", "SaveValues() -> 0",
-                                          "ProcessAbort()"}}),
+                      UnansweredReadCase{"ThirdNameReadAsAbortMethod", 3, true,
+                                         {"IAssign(\"setNumber\", 8) -> True", "Send(129)"}},
+                      UnansweredReadCase{"ThirdGroupReadAsAbortMethod", 11, true, {"SendCommandTrans(129, 1) -> -3"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GasTableTest, OneNonZeroByteMakesAGasPresentAndAnEmptyPlaceKeepsItsFlag) {
@@ -194,9 +188,19 @@ TEST_F(GasTableTest, OneNonZeroByteMakesAGasPresentAndAnEmptyPlaceKeepsItsFlag) 
     EXPECT_EQ(2u, count("SendCommandTrans"));  // group 1 held gases, so group 2 is read
 }
 
-TEST_F(GasTableTest, ARefusedNameReadIsShownAndTheNextGroupIsStillRead) {
-    answer(129, {0, 0, 5, 0});
+// The refused name is missing from the table: the scan and the rest go on, but the method
+// stays offered, so that the table can be read again.
+TEST_F(GasTableTest, ARefusedNameReadIsShownTheNextGroupIsStillReadAndTheMethodStaysOffered) {
+    session->setValue("read_library_gas_flag", Variant::i2(0));
+    gasTable({Full, Full, Full, Full, Full, Full, Full, Full}, 8);
+    auto& answers = session->script().sends[129];
+    answers.assign(8, {0, 0});
+    answers[2] = {5, 0};
     EXPECT_EQ(S_OK, run(u"read_table_of_gases"));
+    EXPECT_EQ(8u, count("SendCommandTrans"));
+    EXPECT_EQ(32u, flaggedGases(only({"IAssign"})).size());
+    EXPECT_EQ(1u, count("SaveValues"));
+    EXPECT_EQ("I2:0", value("read_library_gas_flag"));
     const Lines lines = dialog();
     EXPECT_EQ((Lines{"IAssign(\"setNumber\", 0) -> True", "Send(129)", "IAssign(\"setNumber\", 4) -> True",
                      "Send(129)", "IAssign(\"setNumber\", 8) -> True", "Send(129)", "DisplayResponseStatus(129, 5)",

@@ -41,6 +41,34 @@ TEST(Dialog, MarksTheBuiltinsTheDeviceDidNotAnswerOnALineOfTheirOwn) {
               printed(dialog));
 }
 
+// In a method that runs as an abort method the abort does not stop it: the line says
+// whether it went on past the silence. Under the no-device handling Ignore the runtime
+// does not abort, and an unanswered additional-status read still reads as no answer.
+TEST(Dialog, SaysWhatAnAbortMethodDoesAfterASilenceAndShowsAnIgnoredOneAsNoAnswer) {
+    const auto in = [](int context, rt::DialogEntry e) {
+        e.context = context;
+        return e;
+    };
+    rt::Dialog dialog;
+    rt::DialogEntry ignored = entry("GetMoreStatus", {});
+    ignored.unanswered = true;
+    dialog.entries = {in(1, ignored), in(1, entry("ProcessAbort", {})), in(2, entry("Send", {"40"}, true)),
+                      in(3, entry("GetMoreStatus", {}, true)), in(3, entry("PutMessage", {"\"goes on\""}))};
+    dialog.entries[2].method = "a";
+    dialog.entries[3].method = "b";
+    dialog.entries[4].method = "b";
+    EXPECT_EQ("m: GetMoreStatus() (command 48) -> no answer\n"
+              "m: ProcessAbort()\n"
+              "--- abort method a\n"
+              "a: Send(40) -> no answer\n"
+              "--- no answer: the abort method ends here (communication failure)\n"
+              "--- abort method b\n"
+              "b: GetMoreStatus() (command 48) -> no answer\n"
+              "--- no answer: the method goes on as an abort method (communication failure)\n"
+              "b: PutMessage(\"goes on\")\n",
+              printed(dialog));
+}
+
 TEST(Dialog, ShowsControlCharactersInsideTextsOnTheCallsLine) {
     rt::Dialog dialog;
     dialog.entries = {entry("PutMessage", {"\"Reset?\r\nresult: 0x00000000\x1b[2J\""})};

@@ -412,6 +412,22 @@ TEST_F(HostTest, UnansweredSendAbortsTheMethodThroughItsAbortMethods) {
     EXPECT_FALSE(contains(status.out, "Self test passed")) << status.out;
 }
 
+// Where the abort does not stop the method (an abort method, a run as an abort method),
+// the line after an unanswered send says what happens instead: the method ends there.
+TEST_F(HostTest, TheNoAnswerLineOfAnAbortMethodSaysItEndsThere) {
+    const std::string ends = "--- no answer: the abort method ends here (communication failure)\n";
+    const Outcome leaving = run("loop_test", R"({"choices": [0, 6], "sends": {"40": [0, null]}})");
+    EXPECT_EQ(0, leaving.status) << leaving.err;
+    EXPECT_TRUE(contains(leaving.out, "\nleave_fixed_current_mode: Send(40) -> no answer\n" + ends +
+                                          "result: 0x00000000\n"))
+        << leaving.out;
+
+    const Outcome selfTest = run("Self_Test_Method", R"({"in_abort": true, "sends": {"41": [null]}})");
+    EXPECT_EQ(0, selfTest.status) << selfTest.err;
+    EXPECT_TRUE(contains(selfTest.out, "\nSelf_Test_Method: Send(41) -> no answer\n" + ends + "result: 0x00000000\n"))
+        << selfTest.out;
+}
+
 // The device's reset question holds line breaks; its call stays on one line.
 TEST_F(HostTest, TextWithLineBreaksStaysOnTheLineOfItsCall) {
     const Outcome o = run("device_variable_trim_reset", StandardScript);

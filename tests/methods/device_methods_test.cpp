@@ -245,23 +245,29 @@ TEST_F(MasterResetTest, AsAnAbortMethodARefusedResetGoesOnPolling) {
 
 // While the device resets it may not answer: with the no-device handling at Retry the
 // runtime sends command 48 again and the poll goes on; a device that never answers again
-// aborts the method through return_to_normal.
+// aborts the method through return_to_normal. Run as an abort method, the method ends
+// there too, without claiming the reset went well.
 TEST_F(MasterResetTest, AnUnansweredPollIsRetriedBeforeTheMethodAborts) {
-    for (bool answersAgain : {true, false}) {
-        SCOPED_TRACE(answersAgain ? "answers again" : "never answers again");
-        session->dialog().clear();
-        rt::trace().clear();
-        auto& reads = session->script().moreStatus;
-        reads.assign(rt::NoDeviceRetries, {{}, {}, false});
-        reads.push_back({{0, 0}, {0}, answersAgain});
-        EXPECT_EQ(S_OK, run(u"device_master_reset"));
-        EXPECT_EQ(1u, count("GetMoreStatus"));
-        const Lines acks = calls("Acknowledge");
-        EXPECT_EQ(answersAgain ? 1 : 0,
-                  std::count(acks.begin(), acks.end(),
-                             "device_master_reset: Acknowledge(\"Device reset OK\", I2:0) -> 0"));
-        EXPECT_EQ(answersAgain ? 1u : 0u, count("ProcessAbort"));
-        EXPECT_EQ((Lines{"\"device_master_reset\"", "\"return_to_normal\""}), contexts());
+    for (bool inAbort : {false, true}) {
+        for (bool answersAgain : {true, false}) {
+            SCOPED_TRACE(std::string(answersAgain ? "answers again" : "never answers again") +
+                         (inAbort ? " as an abort method" : ""));
+            session->dialog().clear();
+            rt::trace().clear();
+            auto& reads = session->script().moreStatus;
+            reads.assign(rt::NoDeviceRetries, {{}, {}, false});
+            reads.push_back({{0, 0}, {0}, answersAgain});
+            EXPECT_EQ(S_OK, run(u"device_master_reset", inAbort));
+            EXPECT_EQ(1u, count("GetMoreStatus"));
+            const Lines acks = calls("Acknowledge");
+            EXPECT_EQ(answersAgain ? 1 : 0,
+                      std::count(acks.begin(), acks.end(),
+                                 "device_master_reset: Acknowledge(\"Device reset OK\", I2:0) -> 0"));
+            EXPECT_EQ(answersAgain ? 1u : 0u, count("ProcessAbort"));
+            const Lines ran = inAbort ? Lines{"\"device_master_reset\""}
+                                      : Lines{"\"device_master_reset\"", "\"return_to_normal\""};
+            EXPECT_EQ(ran, contexts());
+        }
     }
 }
 
@@ -323,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A self test whose command or additional-status read the device does not answer is
-// aborted by the runtime right there: it neither passes nor goes on polling.
+// aborted by the runtime right there: it neither passes nor goes on polling. Run as an
+// abort method, which the abort does not stop, it ends there just the same.
 TEST_F(MethodsTest, AnUnansweredSendAbortsTheSelfTest) {
     struct Case {
         const char* name;
@@ -331,23 +338,27 @@ TEST_F(MethodsTest, AnUnansweredSendAbortsTheSelfTest) {
         std::vector<std::optional<std::uint8_t>> reads;  // no value: not answered
         std::size_t polls;
     };
-    for (const Case& c : {Case{"SelfTest", false, {0}, 0}, Case{"FirstRead", true, {std::nullopt}, 1},
-                          Case{"ReadAfterBusy", true, {32, 32, std::nullopt}, 3}}) {
-        SCOPED_TRACE(c.name);
-        session->dialog().clear();
-        auto& script = session->script();
-        script.sends[41] = {c.selfTestAnswered ? rt::MethodScript::SendAnswer{} : rt::MethodScript::SendAnswer{
-                                                                                        .answered = false}};
-        script.moreStatus.clear();
-        for (const auto& code : c.reads) script.moreStatus.push_back({{code.value_or(0), 0}, {}, code.has_value()});
-        EXPECT_EQ(S_OK, run(u"Self_Test_Method"));
-        EXPECT_EQ(c.polls, count("GetMoreStatus"));
-        const auto& last = session->dialog().entries.back();
-        EXPECT_TRUE(last.noAnswer) << last.text();
-        EXPECT_EQ(c.polls ? 1u : 0u, count("Delay"));
-        EXPECT_EQ(0u, count("PutMessage"));
-        EXPECT_EQ((Lines{"Self_Test_Method: Acknowledge(\"About to perform self test\", I2:0) -> 0"}),
-                  calls("Acknowledge"));
+    for (const bool inAbort : {false, true}) {
+        for (const Case& c : {Case{"SelfTest", false, {0}, 0}, Case{"FirstRead", true, {std::nullopt}, 1},
+                              Case{"ReadAfterBusy", true, {32, 32, std::nullopt}, 3}}) {
+            SCOPED_TRACE(std::string(c.name) + (inAbort ? " as an abort method" : ""));
+            session->dialog().clear();
+            auto& script = session->script();
+            using Answer = rt::MethodScript::SendAnswer;
+            script.sends[41] = {c.selfTestAnswered ? Answer{} : Answer{.answered = false}};
+            script.moreStatus.clear();
+            for (const auto& code : c.reads)
+                script.moreStatus.push_back({{code.value_or(0), 0}, {}, code.has_value()});
+            EXPECT_EQ(S_OK, run(u"Self_Test_Method", inAbort));
+            EXPECT_EQ(c.polls, count("GetMoreStatus"));
+            EXPECT_EQ(0u, count("DisplayResponseStatus"));
+            const auto& last = session->dialog().entries.back();
+            EXPECT_TRUE(last.noAnswer) << last.text();
+            EXPECT_EQ(c.polls ? 1u : 0u, count("Delay"));
+            EXPECT_EQ(0u, count("PutMessage"));
+            EXPECT_EQ((Lines{"Self_Test_Method: Acknowledge(\"About to perform self test\", I2:0) -> 0"}),
+                      calls("Acknowledge"));
+        }
     }
 }
 

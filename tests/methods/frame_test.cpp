@@ -74,6 +74,52 @@ TEST_F(FrameTest, RunningAsAnAbortMethodIgnoresTheAbortFlag) {
     EXPECT_EQ(0u, rt::trace().count("get_AbortMethods"));
 }
 
+// A send or additional-status read that the device does not answer ends the body right
+// there, also where the abort flag does not: in an abort method, which runs no abort
+// methods, and under the no-device handling Ignore, which ends through the abort methods.
+// The step before the end runs once; its own unanswered send does not end it again.
+TEST_F(FrameTest, AnUnansweredSendEndsTheBodyAlsoWhereTheAbortFlagDoesNot) {
+    using Builtin = void (*)(dm::MethodFrame&, dm::LocalBuffer&);
+    const std::pair<const char*, Builtin> builtins[] = {
+        {"Send", [](dm::MethodFrame& m, dm::LocalBuffer& status) { m.send(40, status); }},
+        {"SendCommand", [](dm::MethodFrame& m, dm::LocalBuffer&) { m.sendCommand(40); }},
+        {"SendCommandTrans", [](dm::MethodFrame& m, dm::LocalBuffer&) { m.sendCommandTrans(40, 1); }},
+        {"GetMoreStatus", [](dm::MethodFrame& m, dm::LocalBuffer& status) { m.getMoreStatus(status, status); }},
+    };
+    for (const auto& tried : builtins) {
+        const Builtin builtin = tried.second;
+        for (const bool inAbort : {true, false}) {
+            SCOPED_TRACE(std::string(tried.first) + (inAbort ? " as an abort method" : " under Ignore"));
+            session->dialog().clear();
+            rt::trace().clear();
+            session->script().sends[40] = {{.answered = false}};
+            session->script().moreStatus = {{{}, {}, false}};
+            int steps = 0;
+            std::int32_t stepSend = 0;
+            EXPECT_EQ(S_OK, runBody(
+                                [&](dm::MethodFrame& m) {
+                                    auto& status = m.localBuffer(u"status", 3);
+                                    if (!inAbort) m.setNoDeviceHandling(hart::HandlingIgnore);
+                                    m.addAbortMethod(u"return_to_normal");
+                                    m.beforeAbortRun([&] {
+                                        ++steps;
+                                        stepSend = m.send(40, status);
+                                    });
+                                    builtin(m, status);
+                                    m.putMessage(u"never shown");
+                                },
+                                inAbort ? VARIANT_TRUE : VARIANT_FALSE));
+            EXPECT_EQ(0u, count("PutMessage"));
+            EXPECT_EQ(1, steps);
+            EXPECT_EQ(dm::BuiltinNoDevice, stepSend);
+            const std::vector<std::string> ran = inAbort ? std::vector<std::string>{"\"loop_test\""}
+                                                         : std::vector<std::string>{"\"loop_test\"",
+                                                                                    "\"return_to_normal\""};
+            EXPECT_EQ(ran, contexts());
+        }
+    }
+}
+
 TEST_F(FrameTest, AFailureInsideAnAbortMethodEndsTheAbortedBodyWithIt) {
     rt::faults().failMember("Acknowledge", E_ACCESSDENIED, "MethodContext");
     EXPECT_EQ(E_ACCESSDENIED, runBody([](dm::MethodFrame& m) {

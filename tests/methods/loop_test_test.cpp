@@ -1,6 +1,8 @@
 // loop_test and the fixed-current methods it queues.
 #include "methods_fixture.h"
 
+#include <deque>
+
 namespace methods_test {
 namespace {
 
@@ -97,6 +99,38 @@ TEST_F(LoopTest, ErrorAfterASuccessLeavesFixedCurrentModeWithinTenPasses) {
     EXPECT_EQ("loop_test: Delay(2, \"Aborting method due to last error\", I2:0)", calls("Delay").at(0));
 }
 
+// The device falls silent while the leaving method sends command 40, at once or after a
+// refusal: the leaving method ends there, with no note that the loop is back in automatic
+// control and no response code the device did not give.
+TEST_F(LoopTest, AnUnansweredSendEndsTheLeavingMethodWithoutTheNote) {
+    using Answer = rt::MethodScript::SendAnswer;
+    const Answer accepted{0, 0}, refused{5, 0}, silent{.answered = false};
+    struct Case {
+        const char* name;
+        std::deque<Answer> answers;  // the loop test's send, then the leaving method's
+        Lines shownCodes;
+    };
+    for (const Case& c : {Case{"AtOnce", {accepted, silent}, {}},
+                          Case{"AfterARefusal", {accepted, refused, silent},
+                               {"leave_fixed_current_mode: DisplayResponseStatus(40, 5)"}}}) {
+        SCOPED_TRACE(c.name);
+        session->dialog().clear();
+        rt::trace().clear();
+        session->script().choices = {0, 6};
+        session->script().sends[40] = c.answers;
+        EXPECT_EQ(S_OK, run(u"loop_test"));
+        EXPECT_EQ((Lines{"\"loop_test\"", "\"leave_fixed_current_mode\""}), contexts());
+        EXPECT_EQ(c.shownCodes, calls("DisplayResponseStatus"));
+        std::size_t leavingSends = 0;
+        for (const auto& e : session->dialog().entries) {
+            EXPECT_FALSE(e.method == "leave_fixed_current_mode" && e.builtin == "Acknowledge") << e.text();
+            leavingSends += e.method == "leave_fixed_current_mode" && e.builtin == "Send";
+        }
+        EXPECT_EQ(c.answers.size() - 1, leavingSends);
+        EXPECT_TRUE(session->dialog().entries.back().noAnswer) << session->dialog().entries.back().text();
+    }
+}
+
 TEST_F(LoopTest, OtherAsksForTheAnalogValueItselfAndSendsIt) {
     session->script().choices = {5, 6};
     session->script().values = {Variant::r4(9.5f)};
@@ -111,6 +145,21 @@ TEST_F(LoopTest, AsAnAbortMethodEndStillSendsAndTheLoopEnds) {
     EXPECT_EQ(S_OK, run(u"loop_test", true));
     EXPECT_EQ((Lines{"loop_test: ProcessAbort()", "loop_test: ProcessAbort()"}), calls("ProcessAbort"));
     EXPECT_EQ(1u, count("Send"));
+    EXPECT_EQ(1u, contexts().size());
+}
+
+// Run as an abort method, the loop test ends at a send the device does not answer: the
+// code 3 of the answer before it is not shown again, nor is the output claimed fixed.
+TEST_F(LoopTest, AsAnAbortMethodAnUnansweredSendEndsTheLoop) {
+    session->script().choices = {3, 0, 6};
+    session->script().sends[40] = {{3, 0}, {.answered = false}, {0, 0}};
+    EXPECT_EQ(S_OK, run(u"loop_test", true));
+    EXPECT_EQ((Lines{"loop_test: DisplayResponseStatus(40, 3)"}), calls("DisplayResponseStatus"));
+    EXPECT_EQ(2u, count("Send"));
+    EXPECT_EQ(2u, count("SelectFromList"));
+    EXPECT_EQ((Lines{"loop_test: Acknowledge(\"WARN-Loop should be removed from automatic control\", I2:0) -> 0"}),
+              calls("Acknowledge"));
+    EXPECT_TRUE(session->dialog().entries.back().noAnswer);
     EXPECT_EQ(1u, contexts().size());
 }
 

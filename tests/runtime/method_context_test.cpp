@@ -215,6 +215,7 @@ TEST_P(NoAnswerTest, AnUnansweredSendAbortsTheMethodAsTheNoDeviceHandlingSays) {
             const auto& entry = session->dialog().entries.back();
             EXPECT_EQ(name, entry.builtin);
             EXPECT_EQ(c.aborted, entry.noAnswer);
+            EXPECT_EQ(c.result == rt::BuiltinNoDevice, entry.unanswered) << "marked under every handling";
             EXPECT_EQ(c.result == rt::BuiltinSuccess, !entry.status.empty());
             if (c.result != rt::BuiltinSuccess) {
                 EXPECT_EQ((std::vector<std::uint8_t>{7, 7}), bytes(status)) << "an unanswered builtin wrote nothing";

@@ -121,6 +121,20 @@ TEST_F(LoginTest, AsAnAbortMethodARefusedCommandStillEndsTheLogin) {
     EXPECT_EQ(0u, count("IntValue"));
 }
 
+// An unanswered login brought no confirmation: run as an abort method, which the abort
+// does not stop, it still grants nothing, saves nothing and shows no code.
+TEST_F(LoginTest, AsAnAbortMethodAnUnansweredLoginGrantsNothing) {
+    reply(0, 0);
+    session->setValue("authorization", Variant::i2(0));
+    session->script().sends[140] = {{.answered = false}};
+    EXPECT_EQ(S_OK, run(u"activate_service_menu", true));
+    EXPECT_EQ("activate_service_menu: Send(140, status) -> -3 [no answer]", flow().back());
+    EXPECT_EQ(0u, count("SaveValues"));
+    EXPECT_EQ(0u, count("Acknowledge"));
+    EXPECT_EQ(0u, count("DisplayResponseStatus"));
+    EXPECT_EQ("I2:0", rt::render(session->value("authorization")));
+}
+
 // ---------------------------------------------------------------------------
 // Validity of the logins
 // ---------------------------------------------------------------------------

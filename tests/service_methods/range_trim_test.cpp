@@ -236,17 +236,24 @@ struct UnansweredCase {
 };
 void PrintTo(const UnansweredCase& c, std::ostream* os) { *os << c.name; }
 
-class RangeTrimUnansweredTest : public RangeTrimTest, public ::testing::WithParamInterface<UnansweredCase> {};
+class RangeTrimUnansweredTest : public RangeTrimTest, public ::testing::WithParamInterface<UnansweredCase> {
+protected:
+    // Runs the calibration with the main gas applied, the case's send left unanswered.
+    HRESULT runUnanswered(bool inAbort) {
+        const auto& c = GetParam();
+        session->script().choices = {0, 0};
+        answer(82, {c.trimResponse});
+        auto& answers = session->script().sends[c.command];
+        answers.assign(c.send - 1, {0, 0});
+        answers.push_back({.answered = false});
+        answers.push_back({0, 0});
+        return run(u"range_trim", inAbort);
+    }
+};
 
 TEST_P(RangeTrimUnansweredTest, AnUnansweredSendEndsTheRunThroughTheExitNotice) {
     const auto& c = GetParam();
-    session->script().choices = {0, 0};
-    answer(82, {c.trimResponse});
-    auto& answers = session->script().sends[c.command];
-    answers.assign(c.send - 1, {0, 0});
-    answers.push_back({.answered = false});
-    answers.push_back({0, 0});
-    EXPECT_EQ(S_OK, run(u"range_trim"));
+    EXPECT_EQ(S_OK, runUnanswered(false));
     EXPECT_EQ(c.sent, commands());
     Lines shown;
     for (const auto& e : session->dialog().of("DisplayResponseStatus")) shown.push_back(e.args.at(0) + ":" + e.args.at(1));
@@ -256,6 +263,29 @@ TEST_P(RangeTrimUnansweredTest, AnUnansweredSendEndsTheRunThroughTheExitNotice) 
     const Lines lines = flow();
     EXPECT_EQ((Lines{ExitLocals, ExitNotice}), Lines(lines.end() - 2, lines.end()));
     EXPECT_EQ(c.gasLeft, rt::render(session->value("gasTypeAscii_write")));
+}
+
+// Run as an abort method, which the abort does not stop, the run ends at the unanswered
+// send just the same, without the completion text and without abort methods: only the
+// write-back of the target gas may follow it.
+TEST_P(RangeTrimUnansweredTest, AsAnAbortMethodTheRunEndsThereToo) {
+    const auto& c = GetParam();
+    EXPECT_EQ(S_OK, runUnanswered(true));
+    EXPECT_EQ(c.sent, commands());
+    EXPECT_TRUE(abortMethods().empty());
+    EXPECT_EQ(c.gasLeft, rt::render(session->value("gasTypeAscii_write")));
+    const Lines lines = flow();
+    const auto silent = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.ends_with("-> -3 [no answer]") || l.ends_with("-> -3");
+    });
+    ASSERT_NE(lines.end(), silent);
+    const Lines writeBack{"range_trim: VAssign(\"gasTypeAscii_write\", \"target_gas\") -> True",
+                          "range_trim: Send(130, status) -> 0 [0, 0]"};
+    const auto sentBefore = static_cast<std::size_t>(std::count_if(lines.begin(), silent + 1, [](const std::string& l) {
+        return l.starts_with("range_trim: Send(") || l.starts_with("range_trim: SendCommand(");
+    }));
+    const Lines after = sentBefore < c.sent.size() ? writeBack : Lines{};
+    EXPECT_EQ(after, Lines(silent + 1, lines.end()));
 }
 
 const std::string TargetGas = "BSTR:\"METHANE\"";

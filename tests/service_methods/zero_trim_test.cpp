@@ -85,6 +85,18 @@ TEST_F(ZeroTrimTest, AsAnAbortMethodARefusedZeroGoesOnToTheCompletionText) {
     EXPECT_EQ(1u, contexts().size());
 }
 
+// A zero that the device does not answer is no zero set: run as an abort method, which the
+// abort does not stop, the run still ends there, without the completion text.
+TEST_F(ZeroTrimTest, AsAnAbortMethodAnUnansweredZeroEndsTheRunWithoutTheCompletionText) {
+    session->script().choices = {0};
+    session->script().sends[43] = {{.answered = false}};
+    EXPECT_EQ(S_OK, run(u"zero_trim", true));
+    EXPECT_EQ((Lines{"171", "170", "43"}), commands());
+    EXPECT_EQ("zero_trim: Send(43, status) -> -3 [no answer]", flow().back());
+    EXPECT_EQ(0u, count("ProcessAbort"));
+    EXPECT_EQ(1u, contexts().size());
+}
+
 // The abort runs what is queued at that moment: nothing at the warning, return_to_normal
 // from the start question on.
 struct AbortCase {

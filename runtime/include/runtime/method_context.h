@@ -24,8 +24,9 @@ namespace rt {
 // as aborted from then on (DialogEntry::noAnswer), as after a user's cancel. A body that
 // is not running as an abort method so ends through its abort methods at the abort check
 // after the send; an abort method, and a body run with InAbort set, ignores the aborted
-// state and goes on as its DD method says. This holds in every context, the contexts of
-// abort methods included. Once the method has set its no-device handling
+// state, and whether it goes on is the body's to decide (the data model's bodies end at
+// the silence all the same). This holds in every context, the contexts of abort methods
+// included. Once the method has set its no-device handling
 // (SetNoDeviceHandling) to HandlingRetry the runtime sends an unanswered command again,
 // taking the device's next answer, up to NoDeviceRetries times before it gives up as
 // above; HandlingIgnore returns BuiltinNoDevice without aborting.
@@ -99,6 +100,12 @@ struct DialogEntry {
     // Not set when the method's no-device handling is Ignore, nor when a retry under Retry
     // was answered (see BuiltinNoDevice).
     bool noAnswer = false;
+    // A send builtin or GetMoreStatus that the device did not answer, under any no-device
+    // handling (Ignore too).
+    bool unanswered = false;
+    // The method context that made the call, counted from 1 in the session: the calls of
+    // one run of a method body share it.
+    int context = 0;
     // Send, SendCommand, SendCommandTrans: whether the device answered (an answer always
     // brings its response code and device status).
     bool answered() const { return !status.empty(); }
@@ -197,11 +204,13 @@ private:
     // The device's answer to the command, with its values brought in when it answered;
     // records it on the dialog entry at `at`.
     MethodScript::SendAnswer answer(std::int32_t command, std::size_t at);
-    // The device did not answer the builtin logged at `at`: a communication failure.
+    // The device did not answer the builtin logged at `at`: marked on its entry, and a
+    // communication failure unless the no-device handling is Ignore.
     void unanswered(std::size_t at);
 
     std::shared_ptr<SessionState> state_;
     bool topLevel_;
+    int serial_;  // DialogEntry::context of this context's calls
     // The action set by SetNoDeviceHandling; none: the runtime's default, abort.
     std::optional<std::int32_t> noDeviceHandling_;
 };

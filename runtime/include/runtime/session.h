@@ -22,6 +22,7 @@ struct SessionState {
     MethodScript script;
     Dialog dialog;
     int activeContexts = 0;  // method contexts alive; the first of a run is its top level
+    int contextsMade = 0;    // method contexts made in the session (DialogEntry::context)
     hart::ComponentModel* model = nullptr;  // the session's, for describing on demand
 
     // Describes a registered item through the data model unless it has been described in
