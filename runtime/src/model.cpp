@@ -175,27 +175,21 @@ HRESULT ItemCollectionObject::Find(hart::ItemRef** Ref, hart::ItemHandle** out) 
         Ref);
 }
 
-std::size_t ItemCollectionObject::KeyHash::operator()(const KeyView& k) const noexcept {
-    return std::hash<std::u16string_view>()(k.name) ^ static_cast<std::size_t>(k.kind) * 0x9E3779B97F4A7C15ull;
-}
-
 void ItemCollectionObject::catchUp() const {
     const bool dropped = indexed_ > handles.size() || (indexed_ > 0 && handles[indexed_ - 1] != lastIndexed_);
     if (dropped || referenceChanges_ != ReferenceChanges()) {
-        byName_.clear();
+        kinds_.clear();
         byItem_.clear();
-        kindCounts_.clear();
         indexed_ = 0;
         referenceChanges_ = ReferenceChanges();
     }
-    byName_.reserve(handles.size());
     byItem_.reserve(handles.size());
     for (; indexed_ < handles.size(); ++indexed_) {
         const auto& handle = handles[indexed_];
         if (auto ref = handle->reference()) {
-            const std::int32_t kind = RefKind(ref.get());
+            Kind& kind = kinds_[RefKind(ref.get())];
             // A later registration of the same name and kind takes the place of an earlier one.
-            byName_.insert_or_assign(Key{kind, RefName(ref.get())}, Entry{indexed_, ++kindCounts_[kind]});
+            kind.byName.insert_or_assign(RefName(ref.get()), Entry{indexed_, ++kind.count});
         }
         ComPtr<IUnknown> identity;
         if (handle->item && SUCCEEDED(handle->item->QueryInterface(IUnknown::iid, identity.put_void())))
@@ -206,8 +200,10 @@ void ItemCollectionObject::catchUp() const {
 
 const ItemCollectionObject::Entry* ItemCollectionObject::entry(std::u16string_view name, std::int32_t kind) const {
     catchUp();
-    const auto found = byName_.find(KeyView{kind, name});
-    return found != byName_.end() ? &found->second : nullptr;
+    const auto ofKind = kinds_.find(kind);
+    if (ofKind == kinds_.end()) return nullptr;
+    const auto found = ofKind->second.byName.find(name);
+    return found != ofKind->second.byName.end() ? &found->second : nullptr;
 }
 
 ComPtr<ItemHandleObject> ItemCollectionObject::find(std::u16string_view name, std::int32_t kind) const {

@@ -169,41 +169,30 @@ public:
     std::vector<ComPtr<ItemHandleObject>> handles;
 
 private:
-    // (kind, name), looked up without copying the name.
-    struct Key {
-        std::int32_t kind;
-        std::u16string name;
-    };
-    struct KeyView {
-        std::int32_t kind;
-        std::u16string_view name;
-    };
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(const KeyView& k) const noexcept;
-        std::size_t operator()(const Key& k) const noexcept { return (*this)(KeyView{k.kind, k.name}); }
-    };
-    struct KeyEqual {
-        using is_transparent = void;
-        static KeyView view(const Key& k) { return {k.kind, k.name}; }
-        static KeyView view(const KeyView& k) { return k; }
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const noexcept {
-            return view(a).kind == view(b).kind && view(a).name == view(b).name;
-        }
-    };
     struct Entry {
         std::size_t at;              // in handles
         std::size_t positionInKind;  // counted from 1
+    };
+    // Hashes a name the same whether it is held or only looked at, so that a look-up
+    // copies no name.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view name) const noexcept {
+            return std::hash<std::u16string_view>()(name);
+        }
+    };
+    // The registered items of one kind.
+    struct Kind {
+        std::unordered_map<std::u16string, Entry, NameHash, std::equal_to<>> byName;
+        std::size_t count = 0;
     };
     // Takes in the handles registered since the last look-up; starts over when handles
     // were dropped or a reference was changed (ReferenceChanges).
     void catchUp() const;
     const Entry* entry(std::u16string_view name, std::int32_t kind) const;
 
-    mutable std::unordered_map<Key, Entry, KeyHash, KeyEqual> byName_;
+    mutable std::unordered_map<std::int32_t, Kind> kinds_;
     mutable std::unordered_map<IUnknown*, std::size_t> byItem_;  // by the item's identity
-    mutable std::unordered_map<std::int32_t, std::size_t> kindCounts_;
     mutable std::size_t indexed_ = 0;  // handles[0, indexed_) are in the index
     // handles[indexed_ - 1], held so that a handle registered after the handles were dropped
     // cannot take its place unnoticed.
