@@ -19,33 +19,6 @@ std::vector<const HostCommand*>& commandTable() {
     return table;
 }
 
-// The length of the valid UTF-8 sequence that `text` begins with; 0 when it begins with
-// none (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
-std::size_t utf8Length(std::string_view text) {
-    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    return length;
-}
-
 }  // namespace
 
 HostCommand::HostCommand(const char* name, const char* usage, CommandFn fn, bool traces)
@@ -68,7 +41,7 @@ std::string Visible(std::string_view text) {
     };
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = utf8Length(text.substr(i));
+        const std::size_t length = rt::Utf8Length(text.substr(i));
         if (length == 0) {
             escape(byte);
         } else if (byte == '\r' || byte == '\n' || byte == '\t') {

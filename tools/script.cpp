@@ -112,6 +112,10 @@ std::optional<std::int64_t> decimalKey(std::string_view key, bool signAllowed) {
     return negative ? -n : n;
 }
 
+// What a number stored as a float may be.
+constexpr std::string_view FloatRange =
+    "a number a float can hold (at most 3.4e38 in magnitude, not so small that it reads as 0)";
+
 // A value as the runtime holds it: integers as 16-bit integers (I2), other numbers as
 // floats (R4), strings as text.
 Variant valueOf(const Json& value, const Where& at) {
@@ -123,7 +127,7 @@ Variant valueOf(const Json& value, const Where& at) {
             const auto f = static_cast<float>(d);
             if (f != 0.0f || d == 0.0) return Variant::r4(f);
         }
-        refuse(at, value, "a number a float can hold (at most 3.4e38 in magnitude, not so small that it reads as 0)");
+        refuse(at, value, FloatRange);
     }
     if (value.is_string()) return Variant::str(rt::u16(value.get<std::string>()));
     refuse(at, value, expected);
@@ -322,8 +326,8 @@ void release(Json& value) {
 // order and put into the order-keeping object when it closes, without the look-up by
 // which that object finds a key (it goes through its keys one by one). Refused: a key
 // given twice in one object (one of them would be dropped), nesting deeper than
-// MaxScriptDepth, and an integer literal beyond 64 bits (the JSON reader would read it as
-// a float).
+// MaxScriptDepth, an integer literal beyond 64 bits (the JSON reader would read it as a
+// float), and a literal whose digits are not all 0 but that reads as 0 (1e-400).
 class TreeBuilder {
 public:
     Json root;
@@ -341,9 +345,14 @@ public:
     bool number_integer(std::int64_t value) { return add(value); }
     bool number_unsigned(std::uint64_t value) { return add(value); }
     bool number_float(double value, const std::string& written) {
-        if (written.find_first_of(".eE") == std::string::npos)
+        const auto exponent = written.find_first_of("eE");
+        if (exponent == std::string::npos && written.find('.') == std::string::npos)
             throw ScriptError(here() + " is " + Shortened(written, 40) +
                               ": expected an integer of at most 64 bits (no script number takes more than 32)");
+        // Only a float takes a number with a fraction or an exponent, so the float's range
+        // is what such a literal must keep to.
+        if (value == 0.0 && written.find_first_of("123456789") < exponent)
+            throw ScriptError(here() + " is " + Shortened(written, 40) + ": expected " + std::string(FloatRange));
         return add(value);
     }
     bool string(std::string& value) { return add(std::move(value)); }
@@ -359,8 +368,8 @@ public:
         members.reserve(object.members.size());
         for (auto& [key, value] : object.members) members.emplace_back(std::move(key), std::move(value));
         object.members.clear();
-        --depth_;
         refuseKeysTwice(members);
+        --depth_;
         return true;
     }
     bool start_array(std::size_t) { return open(Json::array()); }
@@ -402,29 +411,36 @@ private:
     }
     bool open(Json&& container) {
         if (depth_ >= MaxScriptDepth)
-            throw ScriptError("nested deeper than " + std::to_string(MaxScriptDepth) +
-                              " levels: no script section nests deeper than 4");
+            throw ScriptError("nested deeper than " + std::to_string(MaxScriptDepth) + " levels at " + here() +
+                              ": no script section nests deeper than 4");
         Json* opened = place(std::move(container));
         open_[depth_++].value = opened;
         return true;
     }
 
-    static void refuseKeysTwice(const Json::object_t& members) {
+    // Refuses the innermost open object, just filled with `members`, when a key is in it twice.
+    void refuseKeysTwice(const Json::object_t& members) const {
         std::vector<std::string_view> keys;
         keys.reserve(members.size());
         for (const auto& member : members) keys.emplace_back(member.first);
         std::sort(keys.begin(), keys.end());
         if (const auto twice = std::adjacent_find(keys.begin(), keys.end()); twice != keys.end())
-            throw ScriptError("the key " + quotedText(*twice) + " appears twice in one object: expected each key once");
+            throw ScriptError("the key " + quotedText(*twice) + " appears twice in " + path(depth_ - 1, false) +
+                              ": expected each key once");
     }
 
     // Where the next value goes, written as the section readers write it: `sends["40"][1]`.
-    std::string here() const {
+    std::string here() const { return path(depth_, true); }
+
+    // The place being filled in the outermost `levels` open containers: the place of the
+    // container open at that level, or with `next`, of the next value in the innermost of
+    // them. An open container is already in its parent, as its last element or member.
+    std::string path(std::size_t levels, bool next) const {
         std::string path = "the script";
-        for (std::size_t level = 0; level < depth_; ++level) {
+        for (std::size_t level = 0; level < levels; ++level) {
             const Open& o = open_[level];
             if (o.value->is_array())
-                path = elementPath(path, o.elements.size());
+                path = elementPath(path, o.elements.size() - (next && level + 1 == levels ? 0 : 1));
             else
                 path = level == 0 ? o.members.back().first : memberPath(path, o.members.back().first);
         }

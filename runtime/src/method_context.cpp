@@ -403,13 +403,7 @@ HRESULT MethodContextObject::VarId(BSTR VariableName, std::int16_t* out) {
                 id = given->second;
             } else {
                 // The variable's position among the registered variables, counted from 1.
-                std::int16_t position = 0;
-                for (const auto& h : state_->items->handles) {
-                    auto ref = h->reference();
-                    if (RefKind(ref.get()) != hart::ItemKindVariable) continue;
-                    ++position;
-                    if (RefName(ref.get()) == name) id = position;
-                }
+                id = static_cast<std::int16_t>(state_->items->position(name, hart::ItemKindVariable));
             }
             required(out) = id;
             return std::to_string(id);

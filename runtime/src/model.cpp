@@ -35,6 +35,7 @@ HRESULT ItemRefObject::Init(BSTR* Name, std::int32_t* Kind) {
         "Init",
         [&]() -> HRESULT {
             if (!Name || !Kind) return E_POINTER;
+            if (name) ++ReferenceChanges();
             name = BStr::copy(*Name).str();
             itemKind = *Kind;
             return S_OK;
@@ -66,6 +67,11 @@ ComPtr<hart::ItemRef> MakeRef(std::u16string_view name, std::int32_t kind) {
     ref->name = std::u16string(name);
     ref->itemKind = kind;
     return ComPtr<hart::ItemRef>(ref.get());
+}
+
+std::atomic<std::uint64_t>& ReferenceChanges() {
+    static std::atomic<std::uint64_t> changes{0};
+    return changes;
 }
 
 std::u16string RefName(hart::ItemRef* ref) {
@@ -169,19 +175,53 @@ HRESULT ItemCollectionObject::Find(hart::ItemRef** Ref, hart::ItemHandle** out) 
         Ref);
 }
 
-ComPtr<ItemHandleObject> ItemCollectionObject::find(std::u16string_view name, std::int32_t kind) const {
-    // A later registration of the same name and kind takes the place of an earlier one.
-    for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
-        auto ref = (*it)->reference();
-        if (ref && RefKind(ref.get()) == kind && RefName(ref.get()) == name) return *it;
+void ItemCollectionObject::catchUp() const {
+    const bool dropped = indexed_ > handles.size() || (indexed_ > 0 && handles[indexed_ - 1] != lastIndexed_);
+    if (dropped || referenceChanges_ != ReferenceChanges()) {
+        kinds_.clear();
+        byItem_.clear();
+        indexed_ = 0;
+        referenceChanges_ = ReferenceChanges();
     }
-    return nullptr;
+    byItem_.reserve(handles.size());
+    for (; indexed_ < handles.size(); ++indexed_) {
+        const auto& handle = handles[indexed_];
+        if (auto ref = handle->reference()) {
+            Kind& kind = kinds_[RefKind(ref.get())];
+            // A later registration of the same name and kind takes the place of an earlier one.
+            kind.byName.insert_or_assign(RefName(ref.get()), Entry{indexed_, ++kind.count});
+        }
+        ComPtr<IUnknown> identity;
+        if (handle->item && SUCCEEDED(handle->item->QueryInterface(IUnknown::iid, identity.put_void())))
+            byItem_.insert_or_assign(identity.get(), indexed_);
+    }
+    lastIndexed_ = handles.empty() ? nullptr : handles.back();
+}
+
+const ItemCollectionObject::Entry* ItemCollectionObject::entry(std::u16string_view name, std::int32_t kind) const {
+    catchUp();
+    const auto ofKind = kinds_.find(kind);
+    if (ofKind == kinds_.end()) return nullptr;
+    const auto found = ofKind->second.byName.find(name);
+    return found != ofKind->second.byName.end() ? &found->second : nullptr;
+}
+
+ComPtr<ItemHandleObject> ItemCollectionObject::find(std::u16string_view name, std::int32_t kind) const {
+    const Entry* e = entry(name, kind);
+    return e ? handles[e->at] : nullptr;
+}
+
+std::size_t ItemCollectionObject::position(std::u16string_view name, std::int32_t kind) const {
+    const Entry* e = entry(name, kind);
+    return e ? e->positionInKind : 0;
 }
 
 ComPtr<ItemHandleObject> ItemCollectionObject::findItem(IUnknown* item) const {
-    for (auto it = handles.rbegin(); it != handles.rend(); ++it)
-        if (SameObject((*it)->item.get(), item)) return *it;
-    return nullptr;
+    ComPtr<IUnknown> identity;
+    if (!item || FAILED(item->QueryInterface(IUnknown::iid, identity.put_void()))) return nullptr;
+    catchUp();
+    const auto found = byItem_.find(identity.get());
+    return found != byItem_.end() ? handles[found->second] : nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -189,7 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"ItemNameOfTwoLines", R"sh(describe "$(printf 'read_pv\r\nx\377')")sh", 2,
                         "no item named 'read_pv\\r\\nx\\xff' is registered"},
         CommandLineCase{"MethodNameWithEscape", R"sh(run "$(printf 'm\033')" --script /dev/null)sh", 2,
-                        "no method named 'm\\x1b' is registered"}),
+                        "no method named 'm\\x1b' is registered"},
+        // A name that is not valid UTF-8 (here overlong forms of "a" and "s") names nothing.
+        CommandLineCase{"ItemNameOverlong", R"sh(describe "$(printf 're\301\241d_pv')")sh", 2,
+                        "no item named 're\\xc1\\xa1d_pv' is registered"},
+        CommandLineCase{"MethodNameOverlong", R"sh(run "$(printf 'loop_te\301\263t')" --script /dev/null)sh", 2,
+                        "no method named 'loop_te\\xc1\\xb3t' is registered"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(HostTest, ListsEveryItemWithItsKindByName) {
@@ -233,7 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"NotJson", R"({"choices": [0)", "[json.exception.parse_error.101]"},
         BadScript{"NotAnObject", "[0]", "the script is [0]: expected an object of the sections"},
         BadScript{"UnknownKey", R"({"chioces": [0]})", R"("chioces" is not a script key: expected one of collections,)"},
-        BadScript{"KeyTwice", R"({"choices": [0], "choices": [1]})", R"(the key "choices" appears twice)"},
+        BadScript{"KeyTwice", R"({"choices": [0], "choices": [1]})",
+                  R"(the key "choices" appears twice in the script: expected each key once)"},
+        BadScript{"KeyTwiceInCollection", R"({"collections": {"c": {"A": "x", "A": "y"}}})",
+                  R"(the key "A" appears twice in collections["c"]: expected each key once)"},
         BadScript{"ScalarForList", R"({"choices": 0})", "choices is 0: expected a list"},
         BadScript{"ObjectForList", R"({"sends": {"40": {"a": 0}}})", R"(sends["40"] is {"a":0}: expected a list)"},
         BadScript{"ChoiceBeyond32Bits", R"({"choices": [99999999999]})", "choices[0] is 99999999999: expected"},
@@ -264,6 +272,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "values[1] is 99999999999999999999: expected an integer"},
         BadScript{"NegativeBeyond64Bits", R"({"values": [-9223372036854775809]})",
                   "values[0] is -9223372036854775809: expected an integer"},
+        BadScript{"NestedBeyond64Bits", R"({"sends": {"40": [[0, 99999999999999999999]]}})",
+                  R"(sends["40"][0][1] is 99999999999999999999: expected an integer)"},
+        BadScript{"MoreStatusBeyond64Bits", R"({"more_status": [{"status": [0, 99999999999999999999]}]})",
+                  R"(more_status[0]["status"][1] is 99999999999999999999: expected an integer)"},
+        // Literals that name a number other than 0 but read as 0.
+        BadScript{"ValueUnderflowing", R"({"values": [0, 1e-400]})",
+                  "values[1] is 1e-400: expected a number a float can hold"},
+        BadScript{"NegativeVariableUnderflowing", R"({"variables": {"loop_current": -1e-400}})",
+                  R"(variables["loop_current"] is -1e-400: expected a number a float can hold)"},
+        BadScript{"ValueBelowTheLeastDouble", R"({"values": [2e-324]})",
+                  "values[0] is 2e-324: expected a number a float can hold"},
+        BadScript{"ExponentBeyond64Bits", R"({"values": [1e-99999999999999999999]})",
+                  "values[0] is 1e-99999999999999999999: expected a number a float can hold"},
+        BadScript{"NameNotUtf8", "{\"variables\": {\"loop_curr\xc1\xa5nt\": 1}}",
+                  "[json.exception.parse_error.101]"},
         BadScript{"NulByte", std::string(R"({"choices": [6]})") + '\0' + "garbage",
                   "the script holds a NUL byte (byte 16): expected JSON text"},
         BadScript{"SendsOfCommand48", R"({"sends": {"48": [0]}})",
@@ -276,10 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"AbortStepNegative", R"({"abort_after_step": -1})", "abort_after_step is -1: expected"},
         BadScript{"InAbortNotBoolean", R"({"in_abort": 1})", "in_abort is 1: expected true or false"},
         BadScript{"DeepInsideChoices", R"({"choices": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
-                  "nested deeper than 8 levels"},
+                  "nested deeper than 8 levels at choices[0][0][0][0][0][0][0]: "},
         BadScript{"DeepInsideCollections",
                   R"({"collections": {"c": )" + std::string(100000, '[') + std::string(100000, ']') + "}}",
-                  "nested deeper than 8 levels"}),
+                  R"(nested deeper than 8 levels at collections["c"][0][0][0][0][0][0]: )"}),
     [](const auto& info) { return info.param.name; });
 
 // The processor time the host runs have taken so far (user and system), which the load
@@ -331,6 +354,44 @@ TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
     const Outcome o = host("run loop_test --script " + script("bound.json", variables + " "));
     EXPECT_EQ(2, o.status);
     EXPECT_TRUE(contains(o.err, "it holds more than 2097152 bytes, the most a script may hold")) << o.err;
+}
+
+// A script at the size bound that sets up collections by hand until it is full (some
+// 150,000) and has loop_test set the loop current `passes` times.
+std::string collectionsAtTheBound(int passes) {
+    constexpr std::size_t bound = std::size_t{2} << 20;
+    std::string tail = R"(}, "choices": [)";
+    for (int i = 0; i < passes; ++i) tail += "0, ";
+    tail += R"(6], "sends": {"40": [0]}})";
+    std::string text = R"({"collections": {)";
+    for (int i = 0; text.size() + tail.size() + 16 < bound; ++i)
+        text += (i ? ",\"c" : "\"c") + std::to_string(1000000 + i) + "\": {}";
+    text += tail;
+    text.append(bound - text.size(), ' ');
+    return text;
+}
+
+// A builtin call costs the same however many items are registered: with the collections
+// of a script at the bound, a run of 100 passes takes hardly more processor time than one
+// of a single pass (the time goes into setting the collections up). Looking each item up
+// by going through every registered item made it about 20 times as much.
+TEST_F(HostTest, RunAtTheSizeBoundCostsPerCallWhatASmallOneDoes) {
+    std::chrono::microseconds took[2]{};
+    const int passes[2] = {1, 100};
+    for (int i = 0; i < 2; ++i) {
+        const std::string file = script("bound.json", collectionsAtTheBound(passes[i]));
+        const auto start = hostTime();
+        const Outcome o = host("run loop_test --script " + file);
+        took[i] = hostTime() - start;
+        ASSERT_EQ(0, o.status) << o.err;
+        std::size_t sends = 0;
+        for (auto at = o.out.find("\nloop_test: Send(40)"); at != std::string::npos;
+             at = o.out.find("\nloop_test: Send(40)", at + 1))
+            ++sends;
+        EXPECT_EQ(static_cast<std::size_t>(passes[i]), sends);
+    }
+    // About 1.05 on an idle machine; the bound leaves room for the load of other tests.
+    EXPECT_LT(took[1].count(), 3 * took[0].count()) << took[0].count() << " us against " << took[1].count() << " us";
 }
 
 TEST_F(HostTest, FailedOutputIsReported) {
@@ -450,6 +511,12 @@ TEST_F(HostTest, DialogMarksTheUsersAbortAndReferenceErrorsWhereTheyHappened) {
     EXPECT_TRUE(contains(o.out, "63, 85: reference evaluates to Nothing\n"
                                 "loop_test: AssignFloat(\"!Nothing!\", 4) -> False\n"))
         << o.out;
+}
+
+// Literals whose digits are all 0 read as 0, whatever their sign or exponent.
+TEST_F(HostTest, ZeroWrittenAnyWayIsAccepted) {
+    const Outcome o = run("warning_message", R"({"values": [0.0, -0.0, 0e5], "variables": {"loop_current": 0e-400}})");
+    EXPECT_EQ(0, o.status) << o.err;
 }
 
 TEST_F(HostTest, ValueThatDoesNotReadAsANumberNamesTheVariable) {

@@ -118,6 +118,42 @@ TEST_F(ObjectsTest, HandleViewsAnswerOnlyTheItemsOwnKind) {
     EXPECT_EQ(r.get(), back.get());
 }
 
+// The item collection answers by the latest registration of a name and kind, and by the
+// item object, also once a registered reference was changed or the items were dropped.
+TEST_F(ObjectsTest, ItemCollectionFindsTheLatestRegistrationAsItStandsNow) {
+    constexpr std::int32_t variable = hart::ItemKindVariable, method = hart::ItemKindMethod;
+    auto first = session->addVariable("a");
+    session->addMethod("a");
+    auto second = session->addVariable("a");
+    const auto items = session->items();
+    const auto itemOf = [&](std::u16string_view name, std::int32_t kind) -> IUnknown* {
+        const auto handle = items->find(name, kind);
+        return handle ? handle->item.get() : nullptr;
+    };
+    EXPECT_TRUE(SameObject(second.get(), itemOf(u"a", variable)));
+    EXPECT_EQ(2u, items->position(u"a", variable));
+    EXPECT_EQ(1u, items->position(u"a", method));
+    EXPECT_EQ(0u, items->position(u"b", variable));
+    EXPECT_EQ(items->handles[0], items->findItem(first.query<hart::VariableItem>().get()));
+
+    // Registered under "a", then named "z" and given the reference "y".
+    BStr z(u"z");
+    std::int32_t kind = variable;
+    ASSERT_EQ(S_OK, second->reference->Init(z.addr(), &kind));
+    EXPECT_TRUE(SameObject(first.get(), itemOf(u"a", variable)));
+    EXPECT_TRUE(SameObject(second.get(), itemOf(u"z", variable)));
+    ASSERT_EQ(S_OK, first->putref_Reference(rt::MakeRef(u"y", variable).get()));
+    EXPECT_EQ(nullptr, itemOf(u"a", variable));
+    EXPECT_TRUE(SameObject(first.get(), itemOf(u"y", variable)));
+
+    items->handles.clear();
+    auto later = session->addVariable("n");
+    EXPECT_EQ(nullptr, itemOf(u"z", variable));
+    EXPECT_EQ(nullptr, items->findItem(first.get()));
+    EXPECT_TRUE(SameObject(later.get(), itemOf(u"n", variable)));
+    EXPECT_EQ(1u, items->position(u"n", variable));
+}
+
 TEST_F(ObjectsTest, DataItemKeepsNothingApartFromNeverPut) {
     auto item = create<hart::DataItem>(hart::CLSID_DataItem);
     auto* d = rt::impl<rt::DataItemObject>(item);

@@ -5,9 +5,11 @@
 #include "runtime/trace.h"
 #include "runtime_interfaces/hart_runtime.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -59,6 +61,10 @@ public:
 };
 // A new reference (name, kind), made directly by the runtime (not traced as a creation).
 ComPtr<hart::ItemRef> MakeRef(std::u16string_view name, std::int32_t kind);
+// How many times a reference that had its name and kind was initialised again, or an item
+// that had its reference was given another: the item collection's index starts over when
+// this has changed (registration sets each once).
+std::atomic<std::uint64_t>& ReferenceChanges();
 // Name and kind of a reference; empty name and -1 when it is null or not initialised.
 std::u16string RefName(hart::ItemRef* ref);
 std::int32_t RefKind(hart::ItemRef* ref);
@@ -124,7 +130,13 @@ std::string ItemObject<Iface>::description() const {
 
 template <class Iface>
 HRESULT ItemObject<Iface>::putref_Reference(hart::ItemRef* Ref) {
-    return this->call("putref_Reference", [&] { reference = ComPtr<hart::ItemRef>(Ref); }, Ref);
+    return this->call(
+        "putref_Reference",
+        [&] {
+            if (reference) ++ReferenceChanges();
+            reference = ComPtr<hart::ItemRef>(Ref);
+        },
+        Ref);
 }
 
 template <class Iface>
@@ -136,6 +148,10 @@ HRESULT ItemObject<Iface>::get_Handle(hart::ItemHandle** out) {
     });
 }
 
+// The registered items. Look-ups by name and by item object go through an index, so that
+// they take the same time however many items are registered (a script may set up a few
+// hundred thousand collections by hand); the index takes in newly registered handles at
+// the next look-up.
 class ItemCollectionObject : public RuntimeObject<hart::ItemCollection> {
 public:
     ItemCollectionObject() : RuntimeObject("ItemCollection") {}
@@ -144,9 +160,44 @@ public:
 
     // The latest registered handle of (name, kind); null when none.
     ComPtr<ItemHandleObject> find(std::u16string_view name, std::int32_t kind) const;
+    // The position of the latest registered item of (name, kind) among the registered
+    // items of that kind, counted from 1; 0 when none.
+    std::size_t position(std::u16string_view name, std::int32_t kind) const;
     // The registered handle of an item object; null when it is not registered.
     ComPtr<ItemHandleObject> findItem(IUnknown* item) const;
+    // In registration order. Handles are only ever added at the end, or all dropped.
     std::vector<ComPtr<ItemHandleObject>> handles;
+
+private:
+    struct Entry {
+        std::size_t at;              // in handles
+        std::size_t positionInKind;  // counted from 1
+    };
+    // Hashes a name the same whether it is held or only looked at, so that a look-up
+    // copies no name.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view name) const noexcept {
+            return std::hash<std::u16string_view>()(name);
+        }
+    };
+    // The registered items of one kind.
+    struct Kind {
+        std::unordered_map<std::u16string, Entry, NameHash, std::equal_to<>> byName;
+        std::size_t count = 0;
+    };
+    // Takes in the handles registered since the last look-up; starts over when handles
+    // were dropped or a reference was changed (ReferenceChanges).
+    void catchUp() const;
+    const Entry* entry(std::u16string_view name, std::int32_t kind) const;
+
+    mutable std::unordered_map<std::int32_t, Kind> kinds_;
+    mutable std::unordered_map<IUnknown*, std::size_t> byItem_;  // by the item's identity
+    mutable std::size_t indexed_ = 0;  // handles[0, indexed_) are in the index
+    // handles[indexed_ - 1], held so that a handle registered after the handles were dropped
+    // cannot take its place unnoticed.
+    mutable ComPtr<ItemHandleObject> lastIndexed_;
+    mutable std::uint64_t referenceChanges_ = 0;  // ReferenceChanges() when last indexed
 };
 
 class DiagnosticSinkObject : public RuntimeObject<hart::DiagnosticSink> {

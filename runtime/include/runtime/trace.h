@@ -99,7 +99,14 @@ Faults& faults();
 // Text helpers
 // ---------------------------------------------------------------------------
 std::string utf8(std::u16string_view s);
+// The UTF-16 of a UTF-8 text. Each byte that is not part of valid UTF-8 (a stray
+// continuation byte, an overlong form, an encoded surrogate, a cut sequence) becomes the
+// lone surrogate U+DC00 + byte, which no valid UTF-8 decodes to: a name given in invalid
+// UTF-8 never matches a name given in valid UTF-8.
 std::u16string u16(std::string_view utf8);
+// The length of the valid UTF-8 sequence that `text` begins with; 0 when it begins with
+// none (as above).
+std::size_t Utf8Length(std::string_view text);
 std::string hex(HRESULT h);  // "0x80004005"
 std::string vtName(VARTYPE vt);  // "I2", "BSTR", "BYREF|I4", "ARRAY|I4"
 std::string render(const VARIANT& v);  // "I2:1", "BSTR:\"x\"", "BOOL:True", "EMPTY"
