@@ -454,40 +454,47 @@ TEST_F(HostTest, DialogShowsDeviceStatusUnansweredSendsAndMoreStatusBytes) {
 }
 
 // A send or additional-status read that the device does not answer aborts the method: the
-// dialog marks it on the next line, and the method's abort methods follow.
-TEST_F(HostTest, UnansweredSendAbortsTheMethodThroughItsAbortMethods) {
-    const std::string marker = "--- no answer: the runtime aborts the method (communication failure)\n";
-    const Outcome send = run("loop_test", R"({"choices": [0, 6], "sends": {"40": [null, 0]}})");
-    EXPECT_EQ(0, send.status) << send.err;
-    EXPECT_TRUE(contains(send.out, "loop_test: Send(40) -> no answer\n" + marker +
-                                       "--- abort method return_to_normal\n"))
-        << send.out;
-    EXPECT_FALSE(contains(send.out, "Choose analog output level\", I2:0, \"4mA;8mA;12mA;16mA;20mA;Other;End\") -> 6"))
-        << send.out;
+// dialog marks it on the next line, and the method's abort methods follow. Where the abort
+// does not stop the method (an abort method, a run as an abort method), the line says what
+// happens instead: the method ends there.
+struct NoAnswerCase {
+    std::string name;
+    std::string method;
+    std::string script;
+    std::string shown;     // a part of the dialog
+    std::string notShown;  // a part the dialog must not hold; empty: none
+};
+void PrintTo(const NoAnswerCase& c, std::ostream* os) { *os << c.method << " " << c.script; }
 
-    const Outcome status = run("Self_Test_Method", R"({"more_status": [null]})");
-    EXPECT_EQ(0, status.status) << status.err;
-    EXPECT_TRUE(contains(status.out, "Self_Test_Method: GetMoreStatus() (command 48) -> no answer\n" + marker +
-                                         "result: 0x00000000\n"))
-        << status.out;
-    EXPECT_FALSE(contains(status.out, "Self test passed")) << status.out;
+class NoAnswer : public HostTest, public ::testing::WithParamInterface<NoAnswerCase> {};
+
+TEST_P(NoAnswer, IsMarkedWithWhatTheRuntimeDoesAboutIt) {
+    const Outcome o = run(GetParam().method, GetParam().script);
+    EXPECT_EQ(0, o.status) << o.err;
+    EXPECT_TRUE(contains(o.out, GetParam().shown)) << o.out;
+    if (!GetParam().notShown.empty()) {
+        EXPECT_FALSE(contains(o.out, GetParam().notShown)) << o.out;
+    }
 }
 
-// Where the abort does not stop the method (an abort method, a run as an abort method),
-// the line after an unanswered send says what happens instead: the method ends there.
-TEST_F(HostTest, TheNoAnswerLineOfAnAbortMethodSaysItEndsThere) {
-    const std::string ends = "--- no answer: the abort method ends here (communication failure)\n";
-    const Outcome leaving = run("loop_test", R"({"choices": [0, 6], "sends": {"40": [0, null]}})");
-    EXPECT_EQ(0, leaving.status) << leaving.err;
-    EXPECT_TRUE(contains(leaving.out, "\nleave_fixed_current_mode: Send(40) -> no answer\n" + ends +
-                                          "result: 0x00000000\n"))
-        << leaving.out;
+const std::string Aborts = "--- no answer: the runtime aborts the method (communication failure)\n";
+const std::string EndsThere = "--- no answer: the abort method ends here (communication failure)\n";
 
-    const Outcome selfTest = run("Self_Test_Method", R"({"in_abort": true, "sends": {"41": [null]}})");
-    EXPECT_EQ(0, selfTest.status) << selfTest.err;
-    EXPECT_TRUE(contains(selfTest.out, "\nSelf_Test_Method: Send(41) -> no answer\n" + ends + "result: 0x00000000\n"))
-        << selfTest.out;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Host, NoAnswer,
+    ::testing::Values(
+        NoAnswerCase{"SendAbortsThroughTheAbortMethods", "loop_test",
+                     R"({"choices": [0, 6], "sends": {"40": [null, 0]}})",
+                     "loop_test: Send(40) -> no answer\n" + Aborts + "--- abort method return_to_normal\n",
+                     "Choose analog output level\", I2:0, \"4mA;8mA;12mA;16mA;20mA;Other;End\") -> 6"},
+        NoAnswerCase{"MoreStatusAborts", "Self_Test_Method", R"({"more_status": [null]})",
+                     "Self_Test_Method: GetMoreStatus() (command 48) -> no answer\n" + Aborts + "result: 0x00000000\n",
+                     "Self test passed"},
+        NoAnswerCase{"AbortMethodEndsThere", "loop_test", R"({"choices": [0, 6], "sends": {"40": [0, null]}})",
+                     "\nleave_fixed_current_mode: Send(40) -> no answer\n" + EndsThere + "result: 0x00000000\n", ""},
+        NoAnswerCase{"RunAsAbortMethodEndsThere", "Self_Test_Method", R"({"in_abort": true, "sends": {"41": [null]}})",
+                     "\nSelf_Test_Method: Send(41) -> no answer\n" + EndsThere + "result: 0x00000000\n", ""}),
+    [](const auto& info) { return info.param.name; });
 
 // The device's reset question holds line breaks; its call stays on one line.
 TEST_F(HostTest, TextWithLineBreaksStaysOnTheLineOfItsCall) {
