@@ -305,6 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(nested deeper than 8 levels at collections["c"][0][0][0][0][0][0]: )"}),
     [](const auto& info) { return info.param.name; });
 
+// The most a script may hold (2 MiB).
+constexpr std::size_t ScriptBound = std::size_t{2} << 20;
+
 // The processor time the host runs have taken so far (user and system), which the load
 // of other processes hardly changes.
 std::chrono::microseconds hostTime() {
@@ -317,21 +320,20 @@ std::chrono::microseconds hostTime() {
 // A script of the size bound is read and checked, then refused or run, in well under a
 // second of processor time: no object's keys are looked up one by one.
 TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
-    constexpr std::size_t bound = std::size_t{2} << 20;
     std::string sends = R"({"sends": {)";
     for (int command = 0; command <= 65535; ++command)
         if (command != 48) sends += (command ? ",\"" : "\"") + std::to_string(command) + "\": [0]";
     sends += "}, ";
     // Padded to the bound: 100,000 keys in one object, or 600,000 list elements.
     std::string variables = sends + R"("variables": {)";
-    for (int i = 0; variables.size() + 20 < bound; ++i)
+    for (int i = 0; variables.size() + 20 < ScriptBound; ++i)
         variables += (i ? ",\"v" : "\"v") + std::to_string(1000000 + i) + "\": 0";
     variables += "}}";
-    variables.append(bound - variables.size(), ' ');
+    variables.append(ScriptBound - variables.size(), ' ');
     std::string acknowledgements = sends + R"("choices": [0, 6], "acknowledgements": [0)";
-    while (acknowledgements.size() + 4 < bound) acknowledgements += ",0";
+    while (acknowledgements.size() + 4 < ScriptBound) acknowledgements += ",0";
     acknowledgements += "]}";
-    acknowledgements.append(bound - acknowledgements.size(), ' ');
+    acknowledgements.append(ScriptBound - acknowledgements.size(), ' ');
 
     // The host's start (loading and registering the model) without a script to read.
     auto start = hostTime();
@@ -342,7 +344,7 @@ TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
     // by one, which takes tens of seconds at this size.
     const auto budget = std::chrono::seconds(Sanitized ? 20 : 2);
     for (const auto& [text, status] : {std::pair{variables, 2}, std::pair{acknowledgements, 0}}) {
-        ASSERT_EQ(bound, text.size());
+        ASSERT_EQ(ScriptBound, text.size());
         const std::string file = script("bound.json", text);
         start = hostTime();
         const Outcome o = host("run loop_test --script " + file);
@@ -359,15 +361,14 @@ TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
 // A script at the size bound that sets up collections by hand until it is full (some
 // 150,000) and has loop_test set the loop current `passes` times.
 std::string collectionsAtTheBound(int passes) {
-    constexpr std::size_t bound = std::size_t{2} << 20;
     std::string tail = R"(}, "choices": [)";
     for (int i = 0; i < passes; ++i) tail += "0, ";
     tail += R"(6], "sends": {"40": [0]}})";
     std::string text = R"({"collections": {)";
-    for (int i = 0; text.size() + tail.size() + 16 < bound; ++i)
+    for (int i = 0; text.size() + tail.size() + 16 < ScriptBound; ++i)
         text += (i ? ",\"c" : "\"c") + std::to_string(1000000 + i) + "\": {}";
     text += tail;
-    text.append(bound - text.size(), ' ');
+    text.append(ScriptBound - text.size(), ' ');
     return text;
 }
 
