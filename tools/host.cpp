@@ -104,10 +104,7 @@ Host::~Host() {
 }
 
 ComPtr<rt::ItemHandleObject> Host::find(std::string_view name) const {
-    const std::u16string wanted = rt::u16(name);
-    for (const auto& handle : session_->items()->handles)
-        if (rt::RefName(handle->reference().get()) == wanted) return handle;
-    return nullptr;
+    return session_->items()->find(rt::u16(name));
 }
 
 }  // namespace host

@@ -102,10 +102,12 @@ std::optional<int> readCommandLine(int argc, char** argv, CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    CommandLine line;
+    if (const auto refused = readCommandLine(argc, argv, line)) return *refused;  // on stderr only
+    // Standard output goes through `output` until it is handed back below: no path out of
+    // main may leave std::cout on it, or the final flush at exit would reach it gone.
     CheckedOutput output;
     std::cout.rdbuf(&output);
-    CommandLine line;
-    if (const auto refused = readCommandLine(argc, argv, line)) return *refused;
 
     std::optional<host::Host> loaded;
     const host::LoadHost load = [&line, &loaded]() -> host::Host* {

@@ -170,12 +170,13 @@ int RunScript(Host& host, std::string_view method, const std::string& scriptName
     rt::trace().clear();
     session.dialog().clear();
     const std::size_t reportedBefore = session.diagnostics().size();
-    const HRESULT h = session.run(rt::u16(method), inAbort || script.inAbort);
+    const bool asAbortMethod = inAbort || script.inAbort;
+    const HRESULT h = session.run(rt::u16(method), asAbortMethod);
     if (host.traceOutput) {
         PrintTrace();
     } else {
         PrintDialog(std::cout, {session.dialog(), std::string(method), script.deviceStatusGiven, session.script().abortAfterStep,
-                     session.diagnostics(), session.diagnosticPositions(), reportedBefore, inAbort || script.inAbort});
+                     session.diagnostics(), session.diagnosticPositions(), reportedBefore, asAbortMethod});
     }
     const std::string reason = FAILED(h) ? failureReason(session, h) : "";
     std::cout << Visible("result: " + HresultText(h) + (reason.empty() ? "" : " (" + reason + ")")) << "\n";

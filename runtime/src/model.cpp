@@ -211,6 +211,15 @@ ComPtr<ItemHandleObject> ItemCollectionObject::find(std::u16string_view name, st
     return e ? handles[e->at] : nullptr;
 }
 
+ComPtr<ItemHandleObject> ItemCollectionObject::find(std::u16string_view name) const {
+    catchUp();
+    const Entry* first = nullptr;
+    for (const auto& [kind, ofKind] : kinds_)
+        if (const auto found = ofKind.byName.find(name); found != ofKind.byName.end())
+            if (!first || found->second.at < first->at) first = &found->second;
+    return first ? handles[first->at] : nullptr;
+}
+
 std::size_t ItemCollectionObject::position(std::u16string_view name, std::int32_t kind) const {
     const Entry* e = entry(name, kind);
     return e ? e->positionInKind : 0;

@@ -305,6 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(nested deeper than 8 levels at collections["c"][0][0][0][0][0][0]: )"}),
     [](const auto& info) { return info.param.name; });
 
+// The most a script may hold (2 MiB).
+constexpr std::size_t ScriptBound = std::size_t{2} << 20;
+
 // The processor time the host runs have taken so far (user and system), which the load
 // of other processes hardly changes.
 std::chrono::microseconds hostTime() {
@@ -317,21 +320,20 @@ std::chrono::microseconds hostTime() {
 // A script of the size bound is read and checked, then refused or run, in well under a
 // second of processor time: no object's keys are looked up one by one.
 TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
-    constexpr std::size_t bound = std::size_t{2} << 20;
     std::string sends = R"({"sends": {)";
     for (int command = 0; command <= 65535; ++command)
         if (command != 48) sends += (command ? ",\"" : "\"") + std::to_string(command) + "\": [0]";
     sends += "}, ";
     // Padded to the bound: 100,000 keys in one object, or 600,000 list elements.
     std::string variables = sends + R"("variables": {)";
-    for (int i = 0; variables.size() + 20 < bound; ++i)
+    for (int i = 0; variables.size() + 20 < ScriptBound; ++i)
         variables += (i ? ",\"v" : "\"v") + std::to_string(1000000 + i) + "\": 0";
     variables += "}}";
-    variables.append(bound - variables.size(), ' ');
+    variables.append(ScriptBound - variables.size(), ' ');
     std::string acknowledgements = sends + R"("choices": [0, 6], "acknowledgements": [0)";
-    while (acknowledgements.size() + 4 < bound) acknowledgements += ",0";
+    while (acknowledgements.size() + 4 < ScriptBound) acknowledgements += ",0";
     acknowledgements += "]}";
-    acknowledgements.append(bound - acknowledgements.size(), ' ');
+    acknowledgements.append(ScriptBound - acknowledgements.size(), ' ');
 
     // The host's start (loading and registering the model) without a script to read.
     auto start = hostTime();
@@ -342,7 +344,7 @@ TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
     // by one, which takes tens of seconds at this size.
     const auto budget = std::chrono::seconds(Sanitized ? 20 : 2);
     for (const auto& [text, status] : {std::pair{variables, 2}, std::pair{acknowledgements, 0}}) {
-        ASSERT_EQ(bound, text.size());
+        ASSERT_EQ(ScriptBound, text.size());
         const std::string file = script("bound.json", text);
         start = hostTime();
         const Outcome o = host("run loop_test --script " + file);
@@ -359,15 +361,14 @@ TEST_F(HostTest, ScriptAtTheSizeBoundIsReadFast) {
 // A script at the size bound that sets up collections by hand until it is full (some
 // 150,000) and has loop_test set the loop current `passes` times.
 std::string collectionsAtTheBound(int passes) {
-    constexpr std::size_t bound = std::size_t{2} << 20;
     std::string tail = R"(}, "choices": [)";
     for (int i = 0; i < passes; ++i) tail += "0, ";
     tail += R"(6], "sends": {"40": [0]}})";
     std::string text = R"({"collections": {)";
-    for (int i = 0; text.size() + tail.size() + 16 < bound; ++i)
+    for (int i = 0; text.size() + tail.size() + 16 < ScriptBound; ++i)
         text += (i ? ",\"c" : "\"c") + std::to_string(1000000 + i) + "\": {}";
     text += tail;
-    text.append(bound - text.size(), ' ');
+    text.append(ScriptBound - text.size(), ' ');
     return text;
 }
 
@@ -454,40 +455,47 @@ TEST_F(HostTest, DialogShowsDeviceStatusUnansweredSendsAndMoreStatusBytes) {
 }
 
 // A send or additional-status read that the device does not answer aborts the method: the
-// dialog marks it on the next line, and the method's abort methods follow.
-TEST_F(HostTest, UnansweredSendAbortsTheMethodThroughItsAbortMethods) {
-    const std::string marker = "--- no answer: the runtime aborts the method (communication failure)\n";
-    const Outcome send = run("loop_test", R"({"choices": [0, 6], "sends": {"40": [null, 0]}})");
-    EXPECT_EQ(0, send.status) << send.err;
-    EXPECT_TRUE(contains(send.out, "loop_test: Send(40) -> no answer\n" + marker +
-                                       "--- abort method return_to_normal\n"))
-        << send.out;
-    EXPECT_FALSE(contains(send.out, "Choose analog output level\", I2:0, \"4mA;8mA;12mA;16mA;20mA;Other;End\") -> 6"))
-        << send.out;
+// dialog marks it on the next line, and the method's abort methods follow. Where the abort
+// does not stop the method (an abort method, a run as an abort method), the line says what
+// happens instead: the method ends there.
+struct NoAnswerCase {
+    std::string name;
+    std::string method;
+    std::string script;
+    std::string shown;     // a part of the dialog
+    std::string notShown;  // a part the dialog must not hold; empty: none
+};
+void PrintTo(const NoAnswerCase& c, std::ostream* os) { *os << c.method << " " << c.script; }
 
-    const Outcome status = run("Self_Test_Method", R"({"more_status": [null]})");
-    EXPECT_EQ(0, status.status) << status.err;
-    EXPECT_TRUE(contains(status.out, "Self_Test_Method: GetMoreStatus() (command 48) -> no answer\n" + marker +
-                                         "result: 0x00000000\n"))
-        << status.out;
-    EXPECT_FALSE(contains(status.out, "Self test passed")) << status.out;
+class NoAnswer : public HostTest, public ::testing::WithParamInterface<NoAnswerCase> {};
+
+TEST_P(NoAnswer, IsMarkedWithWhatTheRuntimeDoesAboutIt) {
+    const Outcome o = run(GetParam().method, GetParam().script);
+    EXPECT_EQ(0, o.status) << o.err;
+    EXPECT_TRUE(contains(o.out, GetParam().shown)) << o.out;
+    if (!GetParam().notShown.empty()) {
+        EXPECT_FALSE(contains(o.out, GetParam().notShown)) << o.out;
+    }
 }
 
-// Where the abort does not stop the method (an abort method, a run as an abort method),
-// the line after an unanswered send says what happens instead: the method ends there.
-TEST_F(HostTest, TheNoAnswerLineOfAnAbortMethodSaysItEndsThere) {
-    const std::string ends = "--- no answer: the abort method ends here (communication failure)\n";
-    const Outcome leaving = run("loop_test", R"({"choices": [0, 6], "sends": {"40": [0, null]}})");
-    EXPECT_EQ(0, leaving.status) << leaving.err;
-    EXPECT_TRUE(contains(leaving.out, "\nleave_fixed_current_mode: Send(40) -> no answer\n" + ends +
-                                          "result: 0x00000000\n"))
-        << leaving.out;
+const std::string Aborts = "--- no answer: the runtime aborts the method (communication failure)\n";
+const std::string EndsThere = "--- no answer: the abort method ends here (communication failure)\n";
 
-    const Outcome selfTest = run("Self_Test_Method", R"({"in_abort": true, "sends": {"41": [null]}})");
-    EXPECT_EQ(0, selfTest.status) << selfTest.err;
-    EXPECT_TRUE(contains(selfTest.out, "\nSelf_Test_Method: Send(41) -> no answer\n" + ends + "result: 0x00000000\n"))
-        << selfTest.out;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Host, NoAnswer,
+    ::testing::Values(
+        NoAnswerCase{"SendAbortsThroughTheAbortMethods", "loop_test",
+                     R"({"choices": [0, 6], "sends": {"40": [null, 0]}})",
+                     "loop_test: Send(40) -> no answer\n" + Aborts + "--- abort method return_to_normal\n",
+                     "Choose analog output level\", I2:0, \"4mA;8mA;12mA;16mA;20mA;Other;End\") -> 6"},
+        NoAnswerCase{"MoreStatusAborts", "Self_Test_Method", R"({"more_status": [null]})",
+                     "Self_Test_Method: GetMoreStatus() (command 48) -> no answer\n" + Aborts + "result: 0x00000000\n",
+                     "Self test passed"},
+        NoAnswerCase{"AbortMethodEndsThere", "loop_test", R"({"choices": [0, 6], "sends": {"40": [0, null]}})",
+                     "\nleave_fixed_current_mode: Send(40) -> no answer\n" + EndsThere + "result: 0x00000000\n", ""},
+        NoAnswerCase{"RunAsAbortMethodEndsThere", "Self_Test_Method", R"({"in_abort": true, "sends": {"41": [null]}})",
+                     "\nSelf_Test_Method: Send(41) -> no answer\n" + EndsThere + "result: 0x00000000\n", ""}),
+    [](const auto& info) { return info.param.name; });
 
 // The device's reset question holds line breaks; its call stays on one line.
 TEST_F(HostTest, TextWithLineBreaksStaysOnTheLineOfItsCall) {

@@ -134,6 +134,9 @@ TEST_F(ObjectsTest, ItemCollectionFindsTheLatestRegistrationAsItStandsNow) {
     EXPECT_EQ(2u, items->position(u"a", variable));
     EXPECT_EQ(1u, items->position(u"a", method));
     EXPECT_EQ(0u, items->position(u"b", variable));
+    // By name alone: the method, registered before the variable's latest registration.
+    EXPECT_EQ(items->handles[1], items->find(u"a"));
+    EXPECT_EQ(nullptr, items->find(u"b"));
     EXPECT_EQ(items->handles[0], items->findItem(first.query<hart::VariableItem>().get()));
 
     // Registered under "a", then named "z" and given the reference "y".

@@ -160,6 +160,9 @@ public:
 
     // The latest registered handle of (name, kind); null when none.
     ComPtr<ItemHandleObject> find(std::u16string_view name, std::int32_t kind) const;
+    // The handle of `name` of any kind: of the kinds that have the name (each by its latest
+    // registration, as above), the one registered first; null when none.
+    ComPtr<ItemHandleObject> find(std::u16string_view name) const;
     // The position of the latest registered item of (name, kind) among the registered
     // items of that kind, counted from 1; 0 when none.
     std::size_t position(std::u16string_view name, std::int32_t kind) const;
