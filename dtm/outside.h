@@ -56,12 +56,6 @@ public:
     I* get() const noexcept { return p_; }
     I* operator->() const noexcept { return p_; }
     explicit operator bool() const noexcept { return p_ != nullptr; }
-    // Releases what is held and gives the address for an out parameter.
-    I** put() noexcept {
-        reset();
-        return &p_;
-    }
-    void** put_void() noexcept { return reinterpret_cast<void**>(put()); }
 
     // Drops what is held, then lets `call` fill a local pointer (it gets its address)
     // and adopts that reference when the call returns success. A raise is passed on with
