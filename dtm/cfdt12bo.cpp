@@ -21,10 +21,8 @@ CFDT12BO::CFDT12BO() { TraceMethod("CFDT12BO"); }
 CFDT12BO::~CFDT12BO() {
     TraceMethod("~CFDT12BO");
     DetachDTMInstance();
-    ReleaseContainer();
+    m_Container.reset();
 }
-
-void CFDT12BO::ReleaseContainer() noexcept { m_Container.reset(); }
 
 HRESULT CFDT12BO::OwnQueryInterface(REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;

@@ -151,9 +151,6 @@ private:
     template <class Call>
     HRESULT ForwardCommunicationEvent(const char* name, Call&& call) noexcept;
 
-    // Drops the frame's container; a fault in its release is ignored.
-    void ReleaseContainer() noexcept;
-
     // The inner object's data: handing a NibbleText to it, and the one kept while no inner
     // object is available.
     HRESULT HandInternalDtmData(BSTR text) noexcept;

@@ -73,7 +73,7 @@ HRESULT CFDT12BO::PrepareToRelease(VARIANT_BOOL* result) {
         } catch (...) {
         }
     }
-    ReleaseContainer();
+    m_Container.reset();
     *result = VARIANT_TRUE;
     return S_OK;
 }

@@ -56,12 +56,6 @@ public:
     I* get() const noexcept { return p_; }
     I* operator->() const noexcept { return p_; }
     explicit operator bool() const noexcept { return p_ != nullptr; }
-    // Releases what is held and gives the address for an out parameter.
-    I** put() noexcept {
-        reset();
-        return &p_;
-    }
-    void** put_void() noexcept { return reinterpret_cast<void**>(put()); }
 
     // Drops what is held, then lets `call` fill a local pointer (it gets its address)
     // and adopts that reference when the call returns success. A raise is passed on with
@@ -78,11 +72,7 @@ public:
     // QueryInterface; null when the object does not offer U (or is null). A raise from
     // the object's QueryInterface is passed on.
     template <class U>
-    OutsidePtr<U> query() const {
-        OutsidePtr<U> granted;
-        if (p_) granted.receive([&](U** out) { return p_->QueryInterface(U::iid, reinterpret_cast<void**>(out)); });
-        return granted;
-    }
+    OutsidePtr<U> query() const;
 
 private:
     void addRef() {
@@ -96,6 +86,22 @@ private:
 
     I* p_ = nullptr;
 };
+
+// Asks `object` (may be null) for U: null when it does not offer U; a raise from its
+// QueryInterface is passed on.
+template <class U>
+OutsidePtr<U> QueryOutside(IUnknown* object) {
+    OutsidePtr<U> granted;
+    if (object)
+        granted.receive([&](U** out) { return object->QueryInterface(U::iid, reinterpret_cast<void**>(out)); });
+    return granted;
+}
+
+template <class I>
+template <class U>
+OutsidePtr<U> OutsidePtr<I>::query() const {
+    return QueryOutside<U>(p_);
+}
 
 // Creates an outside object (no outer object) and asks it for I. A creation that raises
 // passes the raise on, one that fails gives its HRESULT; either way `out` holds nothing.

@@ -41,12 +41,8 @@ HRESULT WithContents(IUnknown* self, Open&& open, Use&& use) noexcept {
         OutsidePtr<IStream> contents;
         const HRESULT h = contents.receive(open);
         if (FAILED(h)) return h;
-        OutsidePtr<IPersistStreamInit> persist;
-        if (FAILED(persist.receive([&](IPersistStreamInit** given) {
-                return self->QueryInterface(IPersistStreamInit::iid, reinterpret_cast<void**>(given));
-            })) ||
-            !persist)
-            return E_FAIL;
+        const auto persist = QueryOutside<IPersistStreamInit>(self);
+        if (!persist) return E_FAIL;
         return use(persist.get(), contents.get());
     });
 }

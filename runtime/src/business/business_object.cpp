@@ -72,47 +72,51 @@ HRESULT give(VARIANT_BOOL* out, VARIANT_BOOL value) {
     return S_OK;
 }
 
-// A component whose IUnknown members follow its fault script; a class refuses interfaces
-// through OwnQueryInterface.
-template <class... Ifaces>
+// A component that follows its script (a FaultScript or one that extends it): its IUnknown
+// members take the script's faults; a class refuses interfaces through OwnQueryInterface.
+template <class Script, class... Ifaces>
 class ScriptedObject : public ComObject<Module, Ifaces...> {
     using Base = ComObject<Module, Ifaces...>;
 
 public:
-    explicit ScriptedObject(std::shared_ptr<FaultScript> faults) : faults_(std::move(faults)) {}
+    explicit ScriptedObject(std::shared_ptr<Script> script) : script_(std::move(script)) {}
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override {
-        faults_->enter("QueryInterface");
+        script_->enter("QueryInterface");
         return Base::QueryInterface(riid, ppv);
     }
     ULONG AddRef() override {
-        faults_->enter("AddRef");
+        script_->enter("AddRef");
         return Base::AddRef();
     }
     ULONG Release() override {
-        const std::shared_ptr<FaultScript> faults = faults_;  // outlives the object
-        const bool raise = faults->counts("Release");
+        const std::shared_ptr<Script> script = script_;  // outlives the object
+        const bool raise = script->counts("Release");
         const ULONG refs = Base::Release();
         if (raise) throw std::runtime_error("Release");
         return refs;
     }
 
 protected:
-    FaultScript& faults() { return *faults_; }
-    const std::shared_ptr<FaultScript>& faultScript() const { return faults_; }
-
-private:
-    std::shared_ptr<FaultScript> faults_;
+    const std::shared_ptr<Script> script_;
 };
 
+// Gives back one reference to a scripted object, whatever its Release does.
+void releaseQuietly(IUnknown* object) noexcept {
+    try {
+        object->Release();
+    } catch (...) {
+    }
+}
+
 class BusinessObject final
-    : public ScriptedObject<IDtm, IDtmActiveXInformation, IDtmChannel, IDtmDiagnosis, IDtmDocumentation,
+    : public ScriptedObject<BusinessScript, IDtm, IDtmActiveXInformation, IDtmChannel, IDtmDiagnosis, IDtmDocumentation,
                        IDtmImportExport, IDtmInformation, IDtmOnlineDiagnosis, IDtmOnlineParameter, IDtmParameter,
                        IFdtEvents, IFdtCommunicationEvents, IInternalFDT12Util, IPersistPropertyBag, IPersistStream,
                        IPersistStreamInit, IPersistStorage, IBusinessObjectProbe> {
 public:
     explicit BusinessObject(std::shared_ptr<BusinessScript> script)
-        : ScriptedObject(script), script_(std::move(script)), number_(++script_->created) {}
+        : ScriptedObject(std::move(script)), number_(++script_->created) {}
 
     HRESULT OwnQueryInterface(REFIID riid, void** ppv) override {
         if (script_->raisingQueries.count(riid)) throw std::runtime_error("QueryInterface");
@@ -380,7 +384,6 @@ private:
         return run(member, std::move(args), [] { return S_OK; });
     }
 
-    std::shared_ptr<BusinessScript> script_;
     std::int32_t number_;
 };
 
@@ -404,22 +407,16 @@ public:
         } catch (const std::bad_alloc&) {
             return E_OUTOFMEMORY;
         }
-        const auto giveBack = [object] {
-            try {
-                object->Release();
-            } catch (...) {
-            }
-        };
         HRESULT h = E_FAIL;
         try {
             h = object->QueryInterface(riid, ppv);
         } catch (...) {
-            giveBack();
+            releaseQuietly(object);
             if (faults_->creationPassesRaiseOn) throw;
             *ppv = nullptr;
             return h;
         }
-        giveBack();
+        releaseQuietly(object);
         return h;
     }
     HRESULT LockServer(int) override { return S_OK; }
@@ -446,10 +443,9 @@ void unregisterClass(const std::u16string& progId, DWORD cookie) {
 // ---------------------------------------------------------------------------
 // The persistence object
 // ---------------------------------------------------------------------------
-class PersistenceAdapter final : public ScriptedObject<IExternalDtmPersistence, IInternalFDT12Util> {
+class PersistenceAdapter final : public ScriptedObject<PersistenceScript, IExternalDtmPersistence, IInternalFDT12Util> {
 public:
-    explicit PersistenceAdapter(std::shared_ptr<PersistenceScript> script)
-        : ScriptedObject(script), script_(std::move(script)) {}
+    explicit PersistenceAdapter(std::shared_ptr<PersistenceScript> script) : ScriptedObject(std::move(script)) {}
 
     HRESULT OwnQueryInterface(REFIID riid, void** ppv) override {
         if (ppv && riid == IInternalFDT12Util::iid && !script_->offersUtil) {
@@ -524,16 +520,15 @@ private:
         return u"VT:" + text(std::int32_t{v.vt});
     }
 
-    std::shared_ptr<PersistenceScript> script_;
     std::vector<std::pair<std::u16string, Variant>> properties_;
 };
 
 // ---------------------------------------------------------------------------
 // The frame container
 // ---------------------------------------------------------------------------
-class FrameContainer final : public ScriptedObject<ContainerReleaseSink> {
+class FrameContainer final : public ScriptedObject<ContainerScript, ContainerReleaseSink> {
 public:
-    explicit FrameContainer(std::shared_ptr<ContainerScript> script) : ScriptedObject(script), script_(std::move(script)) {}
+    explicit FrameContainer(std::shared_ptr<ContainerScript> script) : ScriptedObject(std::move(script)) {}
     HRESULT OwnQueryInterface(REFIID riid, void** ppv) override {
         if (ppv && riid == ContainerReleaseSink::iid && !script_->grantsReleaseSink) {
             *ppv = nullptr;
@@ -562,61 +557,64 @@ public:
         script_->enter("NotifyPreparedToRelease");
         return script_->resultOf("NotifyPreparedToRelease");
     }
-
-private:
-    std::shared_ptr<ContainerScript> script_;
 };
 
 // ---------------------------------------------------------------------------
 // The frame's media
 // ---------------------------------------------------------------------------
 
-// A call of a medium's member: counted, raised or failed as scripted, else done by the
-// medium underneath.
-template <class Body>
-HRESULT scripted(FaultScript& faults, std::string_view member, Body&& body) {
-    faults.enter(member);
-    const HRESULT failure = faults.resultOf(member);
-    return FAILED(failure) ? failure : body();
-}
-
-class ScriptedStream final : public ScriptedObject<IStream> {
+// A medium of interface I over the one given.
+template <class I>
+class ScriptedMedium : public ScriptedObject<FaultScript, I> {
 public:
-    ScriptedStream(ComPtr<IStream> medium, std::shared_ptr<FaultScript> faults)
-        : ScriptedObject(std::move(faults)), medium_(std::move(medium)) {}
+    ScriptedMedium(ComPtr<I> medium, std::shared_ptr<FaultScript> script)
+        : ScriptedObject<FaultScript, I>(std::move(script)), medium_(std::move(medium)) {}
+
+protected:
+    // A call of a member: counted, raised or failed as scripted, else done by `body` (the
+    // medium underneath).
+    template <class Body>
+    HRESULT scripted(std::string_view member, Body&& body) {
+        this->script_->enter(member);
+        const HRESULT failure = this->script_->resultOf(member);
+        return FAILED(failure) ? failure : body();
+    }
+
+    ComPtr<I> medium_;
+};
+
+class ScriptedStream final : public ScriptedMedium<IStream> {
+public:
+    using ScriptedMedium::ScriptedMedium;
     HRESULT Read(void* data, ULONG count, ULONG* read) override {
         if (read) *read = 0;
-        return scripted(faults(), "Read", [&] { return medium_->Read(data, count, read); });
+        return scripted("Read", [&] { return medium_->Read(data, count, read); });
     }
     HRESULT Write(const void* data, ULONG count, ULONG* written) override {
         if (written) *written = 0;
-        return scripted(faults(), "Write", [&] { return medium_->Write(data, count, written); });
+        return scripted("Write", [&] { return medium_->Write(data, count, written); });
     }
     HRESULT Seek(std::int64_t move, DWORD origin, std::uint64_t* newPosition) override {
-        return scripted(faults(), "Seek", [&] { return medium_->Seek(move, origin, newPosition); });
+        return scripted("Seek", [&] { return medium_->Seek(move, origin, newPosition); });
     }
     HRESULT SetSize(std::uint64_t size) override {
-        return scripted(faults(), "SetSize", [&] { return medium_->SetSize(size); });
+        return scripted("SetSize", [&] { return medium_->SetSize(size); });
     }
     HRESULT Stat(STATSTG* stat, DWORD flags) override {
-        return scripted(faults(), "Stat", [&] { return medium_->Stat(stat, flags); });
+        return scripted("Stat", [&] { return medium_->Stat(stat, flags); });
     }
-
-private:
-    ComPtr<IStream> medium_;
 };
 
-class ScriptedStorage final : public ScriptedObject<IStorage> {
+class ScriptedStorage final : public ScriptedMedium<IStorage> {
 public:
-    ScriptedStorage(ComPtr<IStorage> medium, std::shared_ptr<FaultScript> faults)
-        : ScriptedObject(std::move(faults)), medium_(std::move(medium)) {}
+    using ScriptedMedium::ScriptedMedium;
     HRESULT CreateStream(const OLECHAR* name, DWORD mode, DWORD reserved1, DWORD reserved2, IStream** out) override {
-        return scripted(faults(), "CreateStream", [&] {
+        return scripted("CreateStream", [&] {
             return wrap("CreateStream", medium_->CreateStream(name, mode, reserved1, reserved2, out), out);
         });
     }
     HRESULT OpenStream(const OLECHAR* name, void* reserved1, DWORD mode, DWORD reserved2, IStream** out) override {
-        return scripted(faults(), "OpenStream", [&] {
+        return scripted("OpenStream", [&] {
             return wrap("OpenStream", medium_->OpenStream(name, reserved1, mode, reserved2, out), out);
         });
     }
@@ -626,33 +624,24 @@ private:
     // its work leaves the stream in the out pointer but gives its reference back first.
     HRESULT wrap(std::string_view member, HRESULT h, IStream** out) {
         if (FAILED(h) || !out || !*out) return h;
-        *out = CreateScriptedStream(ComPtr<IStream>::attach(*out), faultScript()).detach();
-        if (faults().raisesAfterWork(member)) {
-            try {
-                (*out)->Release();
-            } catch (...) {
-            }
+        *out = CreateScriptedStream(ComPtr<IStream>::attach(*out), script_).detach();
+        if (script_->raisesAfterWork(member)) {
+            releaseQuietly(*out);
             throw std::runtime_error(std::string(member));
         }
         return h;
     }
-
-    ComPtr<IStorage> medium_;
 };
 
-class ScriptedPropertyBag final : public ScriptedObject<IPropertyBag> {
+class ScriptedPropertyBag final : public ScriptedMedium<IPropertyBag> {
 public:
-    ScriptedPropertyBag(ComPtr<IPropertyBag> medium, std::shared_ptr<FaultScript> faults)
-        : ScriptedObject(std::move(faults)), medium_(std::move(medium)) {}
+    using ScriptedMedium::ScriptedMedium;
     HRESULT Read(const OLECHAR* name, VARIANT* value, IErrorLog* errorLog) override {
-        return scripted(faults(), "Read", [&] { return medium_->Read(name, value, errorLog); });
+        return scripted("Read", [&] { return medium_->Read(name, value, errorLog); });
     }
     HRESULT Write(const OLECHAR* name, VARIANT* value) override {
-        return scripted(faults(), "Write", [&] { return medium_->Write(name, value); });
+        return scripted("Write", [&] { return medium_->Write(name, value); });
     }
-
-private:
-    ComPtr<IPropertyBag> medium_;
 };
 
 // Little-endian writers and a bounded reader for the persistent-data format.

@@ -71,9 +71,9 @@ struct FaultScript {
     HRESULT resultOf(std::string_view member) const;
 };
 
-// What every business object of one registered class does, and what it received. Its
-// faults (`raising`, `results`) apply to the FDT members after they did their work, and
-// to IUnknown's.
+// What every business object of one registered class does, and what it received. A
+// member in `raising` (an FDT member or one of IUnknown's) raises before it does its work;
+// a failure code in `results` replaces an FDT member's successful result after its work.
 struct BusinessScript : FaultScript {
     // Interfaces the objects refuse (the FDT interfaces, IInternalFDT12Util,
     // IPersistPropertyBag, IPersistStream, IPersistStreamInit, IPersistStorage and
